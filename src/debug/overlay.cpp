@@ -1,0 +1,8 @@
+#include "debug/overlay.h"
+
+namespace poekhali {
+
+// Filled in with the overlay.
+void DrawOverlay(const Game&, TextPrinter&) {}
+
+}  // namespace poekhali

@@ -1,0 +1,10 @@
+#pragma once
+// The diagnostics overlay: sizes and positions, frame rate, cell codes.
+#include "render/text_printer.h"
+#include "shell/game.h"
+
+namespace poekhali {
+
+void DrawOverlay(const Game& game, TextPrinter& printer);
+
+}  // namespace poekhali

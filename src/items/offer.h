@@ -1,0 +1,16 @@
+#pragma once
+// The offer dialog: the only way items reach the pack.
+#include <cstdint>
+
+#include "shell/game.h"
+
+namespace poekhali {
+
+inline constexpr std::int32_t kOfferAsk = -1;
+inline constexpr std::int32_t kOfferRefuse = 0;
+inline constexpr std::int32_t kOfferAccept = 1;
+
+void OfferItem(Game& game, std::int32_t itemId, std::int32_t mode);
+void OfferButtonClick(Game& game, int button);  // cmdOk(0) accept, cmdOk(1) refuse
+
+}  // namespace poekhali

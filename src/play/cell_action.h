@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/game.h"
+
+namespace poekhali {
+
+// Works the cell at (HeroX, HeroY) and answers whether it can be entered.
+bool CellAction(Game& game);
+
+}  // namespace poekhali

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/game.h"
+
+namespace poekhali {
+
+// Timer2's tick: at most one cell per axis toward the target.
+void HeroStep(Game& game);
+
+}  // namespace poekhali

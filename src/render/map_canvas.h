@@ -1,0 +1,20 @@
+#pragma once
+// The map view's surfaces: picMap, composed off screen and shown whole, the
+// two scratch surfaces of the masked copies, and the printer for its text.
+#include "render/surface.h"
+#include "render/text_printer.h"
+
+namespace poekhali {
+
+inline constexpr std::int32_t kMapViewWidth = 560;   // 16 cells of 35
+inline constexpr std::int32_t kMapViewHeight = 504;  // 14 cells of 36
+inline constexpr Rgb kMapBackground = MakeRgb(0, 128, 128);
+
+struct MapCanvas {
+    Surface picMap{kMapViewWidth, kMapViewHeight, kMapBackground};
+    Surface picPic;
+    Surface picMask;
+    TextPrinter* printer = nullptr;  // may be null where no text is wanted
+};
+
+}  // namespace poekhali

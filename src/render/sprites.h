@@ -1,0 +1,33 @@
+#pragma once
+// The picture sets of the map view, as surfaces. Looking up an index outside a
+// set's range is the game's error.
+#include <cstdint>
+#include <vector>
+
+#include "render/surface.h"
+
+namespace poekhali {
+
+inline constexpr std::int32_t kEarthCount = 31;    // imgEarth 0..30
+inline constexpr std::int32_t kObjectCount = 157;  // imgObjectPic / imgObjectMask 0..156
+inline constexpr std::int32_t kHeroCount = 4;      // imgHeroPic / imgHeroMask 0..3
+inline constexpr std::int32_t kSubjectCount = 81;  // imgSubject 0..80
+
+struct SpriteSets {
+    std::vector<Surface> earth;
+    std::vector<Surface> objectPic;
+    std::vector<Surface> objectMask;
+    std::vector<Surface> heroPic;
+    std::vector<Surface> heroMask;
+
+    const Surface& Earth(std::int32_t n) const;
+    const Surface& ObjectPic(std::int32_t n) const;
+    const Surface& ObjectMask(std::int32_t n) const;
+    const Surface& HeroPic(std::int32_t d) const;
+    const Surface& HeroMask(std::int32_t d) const;
+};
+
+// Throws the game's error unless 0 <= index < count.
+void CheckSetIndex(const char* set, std::int32_t index, std::int32_t count);
+
+}  // namespace poekhali

@@ -1,0 +1,54 @@
+#pragma once
+// An off-screen drawing surface of 32-bit pixels (0xAARRGGBB, alpha always
+// 0xFF), and the raster operations the map view is drawn with.
+#include <cstdint>
+#include <vector>
+
+namespace poekhali {
+
+using Rgb = std::uint32_t;  // 0x00RRGGBB
+inline constexpr Rgb MakeRgb(int r, int g, int b) {
+    return (static_cast<Rgb>(r) << 16) | (static_cast<Rgb>(g) << 8) | static_cast<Rgb>(b);
+}
+
+struct Surface {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint32_t> pixels;  // row-major, width * height
+
+    Surface() = default;
+    Surface(std::int32_t w, std::int32_t h, Rgb fill = 0);
+    std::uint32_t* Row(std::int32_t y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const std::uint32_t* Row(std::int32_t y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    Rgb At(std::int32_t x, std::int32_t y) const { return Row(y)[x] & 0xFFFFFFu; }
+};
+
+// Raster operation codes of the platform's raster copy.
+inline constexpr std::uint32_t SRCAND = 0x008800C6;     // dst = dst AND src
+inline constexpr std::uint32_t MERGEPAINT = 0x00BB0226; // dst = dst OR (NOT src)
+inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;    // dst = src
+
+// Fills the whole surface with a colour.
+void Clear(Surface& surface, Rgb colour);
+
+// "Set picture": the surface takes the picture's size and pixels.
+void SetPicture(Surface& surface, const Surface& picture);
+
+// Copies `picture` scaled into the rectangle (x, y, w, h) of `dst`, opaque,
+// clipped at the destination's edges (nearest-pixel scaling).
+void PaintScaled(Surface& dst, const Surface& picture, std::int32_t x, std::int32_t y, std::int32_t w,
+                 std::int32_t h);
+
+// The raster copy: a w × h block from (sx, sy) of `src` onto (x, y) of `dst`
+// with the given operation, clipped at the edges of both surfaces. An unknown
+// operation code is the game's error.
+void BitBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& src,
+            std::int32_t sx, std::int32_t sy, std::uint32_t operation);
+
+// MERGEPAINT with `mask` then SRCAND with `picture` at (x, y), in one pass over
+// the pixels: the masked sprite copy of the map view. Same result as the two
+// raster copies, clipped the same way.
+void MaskedCopy(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& mask,
+                const Surface& picture);
+
+}  // namespace poekhali

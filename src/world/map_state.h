@@ -1,0 +1,63 @@
+#pragma once
+// The world map as read from the map file: six layers of lines, one line per
+// row, five characters per cell. Written once by LoadMap, read-only after.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace poekhali {
+
+enum class Layer : int { Earth = 0, Object = 1, Type = 2, Door = 3, Info = 4, Subject = 5 };
+inline constexpr int kLayerCount = 6;
+const char* LayerName(Layer layer);
+
+class MapState {
+public:
+    MapState() = default;
+    MapState(const MapState&) = delete;  // the lines point into this map's own buffer
+    MapState& operator=(const MapState&) = delete;
+    MapState(MapState&&) = default;
+    MapState& operator=(MapState&&) = default;
+
+    std::int32_t MapMaxY = 0;
+    std::int32_t MapMaxX = 0;
+
+    // Line of a layer for a row. Rows 0..MapMaxY that the file did not fill
+    // read as empty text; a row outside 0..MapMaxY is the game's error.
+    std::string_view Line(Layer layer, std::int32_t row) const;
+    // The same, but empty for any row outside the map instead of an error.
+    std::string_view LineOrEmpty(Layer layer, std::int32_t row) const;
+    bool HasRow(std::int32_t row) const { return loaded_ && row >= 0 && row <= MapMaxY; }
+
+    // The cell's five-character code, as CellCode cuts it from the layer line.
+    std::string_view Code(Layer layer, std::int32_t row, std::int32_t column) const;
+
+    // Where a cell's code stands in the file, for error messages:
+    // "test2.txt, строка 45, символы 36–40 (ряд 7, столбец 7, слой Earth)".
+    std::string Where(Layer layer, std::int32_t row, std::int32_t column) const;
+
+    const std::string& Path() const { return path_; }
+    // Number of rows whose lines the file actually gave (the rest read empty).
+    std::int32_t StoredRows() const { return static_cast<std::int32_t>(lines_[0].size()); }
+
+private:
+    friend MapState LoadMapFromBytes(std::vector<char> bytes, const std::string& path);
+    std::string path_;
+    bool loaded_ = false;
+    std::vector<char> bytes_;  // the whole file; lines_ are views into it
+    std::array<std::vector<std::string_view>, kLayerCount> lines_;
+};
+
+// CellCode(line, column): the five characters that begin at 5 * column, or
+// what is left of them where the line ends earlier (possibly nothing).
+std::string_view CellCode(std::string_view line, std::int32_t column);
+
+// Reads the map file at `path`. A missing or unreadable file, a size line that
+// is not a number, fewer than two lines or a negative MapMaxY is the game's
+// error; everything else follows the format's rules (see README).
+MapState LoadMap(const std::string& path);
+MapState LoadMapFromBytes(std::vector<char> bytes, const std::string& path);
+
+}  // namespace poekhali
