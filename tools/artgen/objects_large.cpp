@@ -1,0 +1,10 @@
+#include "art.h"
+
+namespace art {
+
+// Not drawn yet.
+QImage LargeObject(int index) {
+    return Blank(ObjectSize(index));
+}
+
+}  // namespace art
