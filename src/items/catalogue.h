@@ -8,6 +8,8 @@ namespace poekhali {
 
 inline constexpr std::int32_t NoItem = -1;
 inline constexpr std::int32_t kCatalogueSize = 81;  // ids 0..80
+// The highest id a slot picture knows; 74..99 have pictures but no name.
+inline constexpr std::int32_t kLastPicturedItem = 99;
 
 struct ItemRecord {
     std::string Name;

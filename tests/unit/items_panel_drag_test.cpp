@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "items/panel_drag.h"
+#include "shell/game_error.h"
+
+namespace poekhali {
+namespace {
+
+Game WithPackOpen() {
+    Game game;
+    game.ui.panelVisible[kPanelPack] = true;  // pack panel at (312, 208)
+    return game;
+}
+
+TEST(PanelDrag, LeftDragMovesThePanelByThePointersTravel) {
+    Game game = WithPackOpen();
+    const Controls before = game.ui;
+    PanelDrag drag;
+    ASSERT_TRUE(drag.Press(game, kPanelPack, 1, Point{320, 215}));
+    EXPECT_TRUE(drag.Active());
+    EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{312, 208})) << "a press alone does not move the panel";
+    drag.Move(game, Point{420, 315});
+    EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{412, 308}));
+    drag.Move(game, Point{300, 200});
+    EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{292, 193}));
+    for (int other : {kPanelMap, kPanelStatus, kPanelOffer})
+        EXPECT_EQ(game.ui.panelPos[other], before.panelPos[other]) << "panel " << other;
+    EXPECT_EQ(game.ui.panelOrder, before.panelOrder) << "dragging does not raise the panel";
+}
+
+TEST(PanelDrag, ReleaseEndsTheDragAndThePanelStays) {
+    Game game = WithPackOpen();
+    PanelDrag drag;
+    ASSERT_TRUE(drag.Press(game, kPanelPack, 1, Point{320, 215}));
+    drag.Move(game, Point{330, 225});
+    drag.Release(game);
+    EXPECT_FALSE(drag.Active());
+    drag.Move(game, Point{600, 500});
+    EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{322, 218}));
+    // A new press starts from where the panel now is.
+    ASSERT_TRUE(drag.Press(game, kPanelPack, 1, Point{330, 230}));
+    drag.Move(game, Point{340, 230});
+    EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{332, 218}));
+}
+
+TEST(PanelDrag, OnlyTheLeftButtonStartsADrag) {
+    for (int button : {0, 2, 3, 4, -1}) {
+        Game game = WithPackOpen();
+        PanelDrag drag;
+        EXPECT_FALSE(drag.Press(game, kPanelPack, button, Point{320, 215})) << button;
+        EXPECT_FALSE(drag.Active()) << button;
+        drag.Move(game, Point{500, 400});
+        EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{312, 208})) << button;
+    }
+}
+
+TEST(PanelDrag, PointerIsHeldInsideTheWindow) {
+    struct Case {
+        Point pointer;
+        Point corner;
+    } cases[] = {
+        // Pressed at (320, 215) on the pack panel: the corner lies 8 left and 7 up.
+        {{-500, -500}, {-8, -7}},
+        {{0, 0}, {-8, -7}},
+        {{5000, 5000}, {791, 592}},
+        {{799, 599}, {791, 592}},
+        {{800, 600}, {791, 592}},
+        {{-1, 300}, {-8, 293}},
+        {{400, 10000}, {392, 592}},
+        {{INT32_MIN, INT32_MAX}, {-8, 592}},
+    };
+    for (const Case& c : cases) {
+        Game game = WithPackOpen();
+        PanelDrag drag;
+        ASSERT_TRUE(drag.Press(game, kPanelPack, 1, Point{320, 215}));
+        drag.Move(game, c.pointer);
+        EXPECT_EQ(game.ui.panelPos[kPanelPack], c.corner) << c.pointer.x << "," << c.pointer.y;
+    }
+}
+
+TEST(PanelDrag, EveryVisiblePanelCanBeDragged) {
+    Game game;
+    game.ui.panelVisible = {true, true, true, true};
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        const Point corner = game.ui.panelPos[panel];
+        PanelDrag drag;
+        ASSERT_TRUE(drag.Press(game, panel, 1, Point{corner.x + 2, corner.y + 3})) << panel;
+        drag.Move(game, Point{corner.x + 12, corner.y + 23});
+        drag.Release(game);
+        EXPECT_EQ(game.ui.panelPos[panel], (Point{corner.x + 10, corner.y + 20})) << panel;
+    }
+}
+
+TEST(PanelDrag, AHiddenPanelCannotBeGrabbed) {
+    Game game;  // pack and offer hidden at start
+    PanelDrag drag;
+    EXPECT_FALSE(drag.Press(game, kPanelOffer, 1, Point{190, 460}));
+    EXPECT_FALSE(drag.Active());
+}
+
+TEST(PanelDrag, APanelOutsideTheWindowsFourIsTheGamesError) {
+    Game game;
+    PanelDrag drag;
+    for (int panel : {-1, 4, 100}) {
+        EXPECT_THROW(drag.Press(game, panel, 1, Point{10, 10}), GameError) << panel;
+        EXPECT_FALSE(drag.Active());
+    }
+}
+
+}  // namespace
+}  // namespace poekhali
