@@ -7,18 +7,12 @@
 
 #include "items/offer.h"
 #include "shell/game_error.h"
-#include "shell/load_step.h"
+#include "items_fixture.h"
 
 namespace poekhali {
 namespace {
 
-// A game as the load step leaves it: catalogue filled, pack and equipment empty.
-Game Started() {
-    Game game;
-    FillCatalogue(game.s.Catalogue);
-    ResetHero(game);
-    return game;
-}
+using test::StartedGame;
 
 void FillPackSlots(Game& game, std::initializer_list<int> slots, std::int32_t id = 48) {
     for (int slot : slots) game.s.Pack[slot] = id;
@@ -38,7 +32,7 @@ TEST(OfferAsk, ShowsTheQuestionAndKeepsTheIdInTheHiddenLabel) {
         {99, "Желаете получить ?"},
     };
     for (const Case& c : cases) {
-        Game game = Started();
+        Game game = StartedGame();
         const auto pack = game.s.Pack;
         OfferItem(game, c.id, kOfferAsk);
         EXPECT_EQ(game.ui.lblMasg, c.question) << c.id;
@@ -50,7 +44,7 @@ TEST(OfferAsk, ShowsTheQuestionAndKeepsTheIdInTheHiddenLabel) {
 }
 
 TEST(OfferAsk, BringsAnOpenDialogBackToTheFront) {
-    Game game = Started();
+    Game game = StartedGame();
     OfferItem(game, 44, kOfferAsk);
     game.ui.BringToFront(kPanelMap);
     OfferItem(game, 47, kOfferAsk);
@@ -60,7 +54,7 @@ TEST(OfferAsk, BringsAnOpenDialogBackToTheFront) {
 
 TEST(OfferAsk, IdsNoPictureKnowsAreNotOffered) {
     for (std::int32_t id : {-1, -2, -1000, 100, 1000, INT32_MIN, INT32_MAX}) {
-        Game game = Started();
+        Game game = StartedGame();
         OfferItem(game, id, kOfferAsk);
         EXPECT_FALSE(game.ui.panelVisible[kPanelOffer]) << id;
         EXPECT_EQ(game.ui.lblMasg, "Текст сообщения") << id;
@@ -86,7 +80,7 @@ TEST(OfferAccept, TakesTheFirstFreeSlotAndRedrawsIt) {
         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}, 3, 11, 77},
     };
     for (const Case& c : cases) {
-        Game game = Started();
+        Game game = StartedGame();
         FillPackSlots(game, c.filled);
         auto expected = game.s.Pack;
         expected[c.expectedSlot] = c.id;
@@ -100,7 +94,7 @@ TEST(OfferAccept, TakesTheFirstFreeSlotAndRedrawsIt) {
 }
 
 TEST(OfferAccept, AFullPackStoresAndRedrawsNothing) {
-    Game game = Started();
+    Game game = StartedGame();
     game.s.Pack.fill(48);
     game.ui.predmetPicture.fill(kNoPicture);  // stale pictures reveal a redraw
     const auto pack = game.s.Pack;
@@ -113,7 +107,7 @@ TEST(OfferAccept, AFullPackStoresAndRedrawsNothing) {
 }
 
 TEST(OfferButtons, TwoOffersInARowOnlyTheSecondCanBeAccepted) {
-    Game game = Started();
+    Game game = StartedGame();
     OfferItem(game, 44, kOfferAsk);
     OfferItem(game, 47, kOfferAsk);
     EXPECT_EQ(game.ui.lblMasg, "Желаете получить Дерево Золотой долины?");
@@ -125,7 +119,7 @@ TEST(OfferButtons, TwoOffersInARowOnlyTheSecondCanBeAccepted) {
 }
 
 TEST(OfferButtons, RefuseClosesTheDialogAndKeepsThePack) {
-    Game game = Started();
+    Game game = StartedGame();
     OfferItem(game, 44, kOfferAsk);
     const auto pack = game.s.Pack;
     OfferButtonClick(game, 1);
@@ -137,7 +131,7 @@ TEST(OfferButtons, RefuseClosesTheDialogAndKeepsThePack) {
 }
 
 TEST(OfferButtons, AnswersLeaveTheSelectionAndTheStatusAlone) {
-    Game game = Started();
+    Game game = StartedGame();
     game.s.SelectedSlot = 7;
     game.ui.lblInfo[16] = "Кирка";
     game.s.Health = 12.5;  // changed without a refresh: the panel stays stale
@@ -157,7 +151,7 @@ TEST(OfferItemModes, OnlyAskingShowsTheDialog) {
     } cases[] = {{kOfferRefuse, false}, {kOfferAccept, true}, {2, true}, {-2, true}, {INT32_MAX, true},
                  {INT32_MIN, true}};
     for (const Case& c : cases) {
-        Game game = Started();
+        Game game = StartedGame();
         OfferItem(game, 5, c.mode);
         EXPECT_FALSE(game.ui.panelVisible[kPanelOffer]) << c.mode;
         EXPECT_EQ(game.ui.lblMasg, "Текст сообщения") << c.mode;
@@ -166,7 +160,7 @@ TEST(OfferItemModes, OnlyAskingShowsTheDialog) {
 }
 
 TEST(OfferButtons, ReadTheIdFromTheHiddenLabel) {
-    Game game = Started();
+    Game game = StartedGame();
     game.ui.lblType = " 12 ";
     OfferButtonClick(game, 0);
     EXPECT_EQ(game.s.Pack[0], 12);
@@ -174,7 +168,7 @@ TEST(OfferButtons, ReadTheIdFromTheHiddenLabel) {
 
 TEST(OfferButtons, FaultsAreTheGamesError) {
     for (const char* caption : {"", "abc", "12a", "4294967296"}) {
-        Game game = Started();
+        Game game = StartedGame();
         game.ui.lblType = caption;
         game.ui.panelVisible[kPanelOffer] = true;
         EXPECT_THROW(OfferButtonClick(game, 0), GameError) << caption;
@@ -182,7 +176,7 @@ TEST(OfferButtons, FaultsAreTheGamesError) {
         EXPECT_EQ(game.s.Pack[0], NoItem);
     }
     for (int button : {-1, 2}) {
-        Game game = Started();
+        Game game = StartedGame();
         EXPECT_THROW(OfferButtonClick(game, button), GameError) << button;
     }
 }
