@@ -18,4 +18,8 @@ void MapMouseMove(Game& game, double x, double y);   // picMap_MouseMove
 void MapMouseDown(Game& game, int button);           // picMap_MouseDown
 void MapClick(Game& game);                           // picMap_Click
 
+// x rounded to the nearest i32, ties to the even one; values beyond i32
+// (and NaN, as the lowest) are held at the nearer limit.
+std::int32_t RoundToI32(double x);
+
 }  // namespace poekhali
