@@ -10,4 +10,7 @@ void GatherResource(Game& game, std::string_view code);
 // Two draws from the game's generator against difficulty − Experience.
 bool YieldRoll(Game& game, double difficulty);
 
+// The wood, ore and treasure codes that GatherResource works.
+bool IsResourceCode(std::string_view code);
+
 }  // namespace poekhali
