@@ -1,0 +1,127 @@
+// The multi-cell object pictures as the game embeds them: exact sizes, the
+// mask convention the two raster operations need, pictures that are real
+// drawings rather than empty or flat stand-ins, and the colour variants that
+// must keep one outline.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSize>
+#include <set>
+#include <vector>
+
+#include "render/qt_assets.h"
+
+namespace {
+
+struct Expected {
+    int index;
+    QSize size;
+};
+
+// Every multi-cell object with its size in pixels (whole cells of 35 × 36).
+const std::vector<Expected> kAllLargeObjects = {
+    {54, {70, 72}},   {55, {105, 108}}, {56, {140, 144}}, {57, {140, 72}},  {58, {35, 144}},  {59, {105, 72}},
+    {60, {105, 72}},  {61, {70, 72}},   {62, {70, 72}},   {63, {70, 72}},   {64, {105, 72}},  {65, {70, 108}},
+    {66, {105, 144}}, {67, {105, 144}}, {68, {105, 108}}, {69, {70, 72}},   {70, {70, 72}},   {71, {140, 144}},
+    {72, {70, 72}},   {73, {105, 108}}, {74, {105, 108}}, {75, {105, 108}}, {76, {140, 108}}, {77, {105, 144}},
+    {78, {70, 72}},   {79, {105, 108}}, {80, {70, 72}},   {81, {140, 144}}, {82, {105, 108}}, {83, {105, 108}},
+    {84, {105, 108}}, {85, {70, 72}},   {86, {105, 108}}, {87, {105, 108}}, {88, {70, 144}},  {91, {70, 144}},
+    {92, {70, 144}},  {93, {175, 144}}, {94, {70, 72}},   {95, {70, 72}},   {96, {105, 72}},  {116, {175, 180}},
+    {117, {175, 180}}, {118, {70, 72}}, {119, {70, 72}},  {120, {70, 36}},  {122, {70, 36}},  {129, {70, 36}},
+    {132, {105, 72}}, {133, {105, 72}}, {138, {70, 36}},  {140, {70, 36}},  {141, {210, 108}}, {142, {35, 72}},
+    {143, {35, 72}},  {144, {35, 72}},  {145, {35, 72}},  {146, {35, 72}},  {147, {35, 72}},  {148, {35, 72}},
+};
+
+// The ones drawn so far; the rest follow.
+const std::vector<Expected> kLargeObjects = [] {
+    const std::set<int> pending = {54, 55, 65, 72, 86, 87, 92, 118, 119, 120, 122, 129, 132, 133, 138, 140, 141,
+                                   142, 143, 144, 145, 146, 147, 148};
+    std::vector<Expected> drawn;
+    for (const Expected& e : kAllLargeObjects)
+        if (!pending.count(e.index)) drawn.push_back(e);
+    return drawn;
+}();
+
+QString Name(int index, const char* suffix = "") {
+    return QString("objects/%1%2.png").arg(index, 3, 10, QChar('0')).arg(suffix);
+}
+
+QImage Picture(int index) { return poekhali::LoadAsset(Name(index)).convertToFormat(QImage::Format_RGB32); }
+QImage Mask(int index) { return poekhali::LoadAsset(Name(index, "_mask")).convertToFormat(QImage::Format_RGB32); }
+
+constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+
+// Buildings and the other objects here are meant to be covered by blocked
+// cells, so each one fills a good part of its rectangle; bones and benches
+// lie low and thin.
+double MinimumCover(int index) {
+    switch (index) {
+        case 88: case 138: case 140: case 141: return 0.2;  // lattice and bones
+        case 120: case 122: return 0.3;
+        default: return 0.45;
+    }
+}
+
+TEST(LargeObjectArt, EveryPictureHasItsSizeAndAMaskOfTheSameSize) {
+    for (const Expected& e : kLargeObjects) {
+        SCOPED_TRACE(e.index);
+        EXPECT_EQ(Picture(e.index).size(), e.size);
+        EXPECT_EQ(Mask(e.index).size(), e.size);
+    }
+}
+
+// MERGEPAINT then SRCAND leave the ground untouched only where the mask is
+// white and the picture is white; anything else outside the figure would
+// darken the terrain beneath.
+TEST(LargeObjectArt, MaskIsPureBlackAndWhiteAndThePictureIsWhiteOutsideTheFigure) {
+    for (const Expected& e : kLargeObjects) {
+        SCOPED_TRACE(e.index);
+        const QImage pic = Picture(e.index), mask = Mask(e.index);
+        int strayMask = 0, strayPicture = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x) {
+                const QRgb m = mask.pixel(x, y);
+                if (m != kBlack && m != kWhite) ++strayMask;
+                if (m == kWhite && pic.pixel(x, y) != kWhite) ++strayPicture;
+            }
+        EXPECT_EQ(strayMask, 0);
+        EXPECT_EQ(strayPicture, 0);
+    }
+}
+
+// A real drawing covers much of its rectangle, stands on the bottom edge, and
+// is made of many colours (materials in several tones), never a flat shape.
+TEST(LargeObjectArt, EveryPictureIsADrawingThatFillsItsRectangle) {
+    for (const Expected& e : kLargeObjects) {
+        SCOPED_TRACE(e.index);
+        const QImage pic = Picture(e.index), mask = Mask(e.index);
+        int figure = 0;
+        bool onBottom = false;
+        std::set<QRgb> colours;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x) {
+                if (mask.pixel(x, y) != kBlack) continue;
+                ++figure;
+                colours.insert(pic.pixel(x, y));
+                if (y >= mask.height() - 2) onBottom = true;
+            }
+        const double cover = static_cast<double>(figure) / (mask.width() * mask.height());
+        EXPECT_GE(cover, MinimumCover(e.index));
+        EXPECT_TRUE(onBottom);
+        EXPECT_GE(colours.size(), 8u);
+    }
+}
+
+// Colour variants: one outline, other colours.
+TEST(LargeObjectArt, ColourVariantsShareOneMaskAndDifferInColour) {
+    const std::vector<std::vector<int>> groups = {{116, 117}};
+    for (const auto& group : groups) {
+        for (std::size_t k = 1; k < group.size(); ++k) {
+            SCOPED_TRACE(group[k]);
+            EXPECT_EQ(Mask(group[k]), Mask(group[0]));
+            for (std::size_t j = 0; j < k; ++j) EXPECT_NE(Picture(group[k]), Picture(group[j]));
+        }
+    }
+}
+
+}  // namespace
