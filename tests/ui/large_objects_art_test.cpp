@@ -57,7 +57,7 @@ constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 double MinimumCover(int index) {
     switch (index) {
         case 88: case 138: case 140: case 141: return 0.2;  // lattice and bones
-        case 120: case 122: return 0.3;
+        case 77: case 120: case 122: return 0.3;  // a figure on a plinth, low benches
         default: return 0.45;
     }
 }

@@ -443,7 +443,7 @@ void IronFortress(QPainter& p, QSize s) {
 void Statue(QPainter& p, QSize s) {
     const int w = s.width(), h = s.height();
     const Tones bronze = MakeTones(QColor(40, 95, 80), QColor(70, 140, 115), QColor(120, 185, 155), QColor(190, 230, 205));
-    Steps(p, 14, h - 14, w - 28, 4, kGreyStone);
+    Steps(p, 14, h - 12, w - 28, 4, kGreyStone);
     const QRect plinth(22, 70, w - 44, h - 84);
     Stones(p, plinth, kGreyStone, kGreyStone.dark, 77, 6);
     Slab(p, QRect(plinth.left() - 4, plinth.top() - 4, plinth.width() + 8, 6), kGreyStone);
