@@ -211,13 +211,23 @@ QPolygon RoofSlope(int left, int right, int ridgeY, int eavesY, int inset) {
     return QPolygon({QPoint(left + inset, ridgeY), QPoint(right - inset, ridgeY), QPoint(right, eavesY), QPoint(left, eavesY)});
 }
 
-void TileRoof(QPainter& p, const QPolygon& shape, const Tones& t, int rowH, int tileW) {
-    Poly(p, shape, t.base);
+namespace {
+
+// Fills the roof shape and clips the painter to it for the texture; the
+// caller restores the painter. Answers the box to texture.
+QRect BeginRoof(QPainter& p, const QPolygon& shape, const QColor& base) {
+    Poly(p, shape, base);
     p.save();
     QPainterPath clip;
     clip.addPolygon(shape);
     p.setClipPath(clip);
-    const QRect b = shape.boundingRect().adjusted(-1, -1, 1, 1);
+    return shape.boundingRect().adjusted(-1, -1, 1, 1);
+}
+
+}  // namespace
+
+void TileRoof(QPainter& p, const QPolygon& shape, const Tones& t, int rowH, int tileW) {
+    const QRect b = BeginRoof(p, shape, t.base);
     int row = 0;
     for (int y = b.top(); y <= b.bottom(); y += rowH, ++row) {
         HLine(p, b.left(), b.right(), y + rowH - 1, t.dark);
@@ -232,12 +242,7 @@ void TileRoof(QPainter& p, const QPolygon& shape, const Tones& t, int rowH, int 
 }
 
 void ThatchRoof(QPainter& p, const QPolygon& shape, const Tones& t, int seed) {
-    Poly(p, shape, t.base);
-    p.save();
-    QPainterPath clip;
-    clip.addPolygon(shape);
-    p.setClipPath(clip);
-    const QRect b = shape.boundingRect().adjusted(-1, -1, 1, 1);
+    const QRect b = BeginRoof(p, shape, t.base);
     for (int y = b.top(); y <= b.bottom(); ++y)
         for (int x = b.left(); x <= b.right(); ++x) {
             const std::uint32_t h = Hash(x, y / 3, seed);
@@ -255,12 +260,7 @@ void ThatchRoof(QPainter& p, const QPolygon& shape, const Tones& t, int seed) {
 }
 
 void SlateRoof(QPainter& p, const QPolygon& shape, const Tones& t, int seed) {
-    Poly(p, shape, t.base);
-    p.save();
-    QPainterPath clip;
-    clip.addPolygon(shape);
-    p.setClipPath(clip);
-    const QRect b = shape.boundingRect().adjusted(-1, -1, 1, 1);
+    const QRect b = BeginRoof(p, shape, t.base);
     int row = 0;
     for (int y = b.top(); y <= b.bottom(); y += 3, ++row) {
         HLine(p, b.left(), b.right(), y + 2, t.dark);
