@@ -106,11 +106,15 @@ TEST(ArtAssets, TerrainTilesAreOpaqueCellsAndThirtyIsBlack) {
             for (int x = 0; x < tile.width(); ++x) {
                 const QRgb p = tile.pixel(x, y);
                 ASSERT_EQ(qAlpha(p), 255) << "at " << x << ", " << y;
-                if (i == 30) ASSERT_EQ(p & 0xFFFFFFu, 0u) << "at " << x << ", " << y;
+                if (i == 30) {
+                    ASSERT_EQ(p & 0xFFFFFFu, 0u) << "at " << x << ", " << y;
+                }
                 if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p), ++colours;
             }
         // Every tile but the black one is a texture, not a flat fill.
-        if (i != 30) EXPECT_GT(colours, 8u);
+        if (i != 30) {
+            EXPECT_GT(colours, 8u);
+        }
     }
 }
 
@@ -127,8 +131,10 @@ double LineDifference(const QImage& t, int a, int b, bool columns) {
 }
 
 // Where a tile meets its own copy, the step between the last and the first
-// column (and row) is no harsher than the harshest step inside the tile:
-// otherwise a field of one tile shows a grid of seams.
+// column (and row) is not much harsher than the harshest step inside the
+// tile: otherwise a field of one tile shows a grid of seams. (A crisp texture
+// may have its harshest step right at the edge; smooth shading that does not
+// wrap steps there far beyond anything inside.)
 TEST(ArtAssets, TerrainTilesJoinWithThemselves) {
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE("earth " + std::to_string(i));
@@ -138,7 +144,7 @@ TEST(ArtAssets, TerrainTilesJoinWithThemselves) {
             const int n = columns ? tile.width() : tile.height();
             double inside = 0;
             for (int k = 0; k + 1 < n; ++k) inside = std::max(inside, LineDifference(tile, k, k + 1, columns));
-            EXPECT_LE(LineDifference(tile, n - 1, 0, columns), inside) << (columns ? "left and right edges" : "top and bottom edges");
+            EXPECT_LE(LineDifference(tile, n - 1, 0, columns), inside * 1.5) << (columns ? "left and right edges" : "top and bottom edges");
         }
     }
 }

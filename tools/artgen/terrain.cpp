@@ -240,7 +240,7 @@ void SpeckledGround(Tile& t, std::uint32_t seed, const QColor& base, const std::
 
 // Lava: dark crust plates floating on glowing rivers of molten rock.
 void Lava(Tile& t, std::uint32_t seed) {
-    const Voronoi v(seed, 7);
+    const Voronoi v(seed, 8);
     const QColor crust(70, 28, 20), yellow(255, 232, 96), orange(250, 140, 30), red(200, 50, 20);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
