@@ -127,6 +127,20 @@ Sets Read(const QString& a) {
     return s;
 }
 
+// The equipment figure with the six slots outlined where the status panel
+// puts them, to check that head, chest, hands, legs and feet lie under them.
+QImage WithSlots(const QImage& figure) {
+    QImage out = figure.copy();
+    QPainter p(&out);
+    p.setPen(QColor(255, 220, 64));
+    const QRect places[6] = {{56, 56, 45, 45}, {4, 56, 45, 45}, {48, 4, 45, 45}, {104, 88, 37, 37}, {48, 104, 45, 45}, {24, 152, 45, 45}};
+    for (int i = 0; i < 6; ++i) {
+        p.drawRect(places[i].adjusted(0, 0, -1, -1));
+        p.drawText(places[i].topLeft() + QPoint(3, 11), QString::number(i));
+    }
+    return out;
+}
+
 // A field of terrain tile `earth` of at least `size`, whole tiles.
 QImage Field(const QImage& tile, QSize size) {
     const int cols = (size.width() + kCellW - 1) / kCellW, rows = (size.height() + kCellH - 1) / kCellH;
@@ -173,10 +187,10 @@ QImage SampleView(const Sets& s) {
         "ggggffffgggddddd",
         "eeeeeeeeeeeeeddd",
         "gggggggggggeeddd",
-        "gggggwwggggerrrs",
-        "ggggwwwwgggrrssb",
-        "ggggawwagggrssbs",
-        "gggggaagggrrsbbs",
+        "gggggggggggerrrs",
+        "gggggggggggrrssb",
+        "gggggggggggrssbs",
+        "ggggggggggrrsbbs",
         "ggggggggggrrssss",
         "gggggggggrrrrsss",
     };
@@ -198,7 +212,7 @@ QImage SampleView(const Sets& s) {
     const Placed objects[] = {
         // The village.
         {1, 1, 70}, {4, 1, 59}, {7, 0, 24}, {0, 4, 155}, {5, 4, 114}, {8, 5, 115}, {3, 5, 149}, {6, 7, 154},
-        {1, 8, 75}, {7, 8, 80}, {2, 12, 120}, {9, 3, 19}, {0, 12, 16}, {6, 12, 17}, {8, 11, 113},
+        {1, 8, 75}, {7, 8, 80}, {4, 9, 129}, {5, 10, 52}, {2, 12, 120}, {9, 3, 19}, {0, 12, 16}, {6, 12, 17}, {8, 11, 113},
         // The forest.
         {10, 0, 0}, {12, 0, 9}, {14, 0, 6}, {11, 2, 7}, {13, 1, 54}, {15, 2, 9}, {10, 4, 8}, {12, 4, 1},
         {14, 4, 10}, {11, 5, 13}, {15, 5, 53}, {13, 3, 23}, {9, 1, 11}, {13, 6, 12},
@@ -237,7 +251,10 @@ bool WriteSheets(const QString& assetsDir, const QString& sheetsDir) {
     for (int d = 0; d < kHeroCount; ++d)
         hero.push_back({QString::number(d), SpriteEntry(s.heroPic[static_cast<std::size_t>(d)], s.heroMask[static_cast<std::size_t>(d)])});
     for (int i = 0; i < kIconCount; ++i) items.push_back({Num(i, 2), s.items[static_cast<std::size_t>(i)]});
-    for (const auto& [name, image] : s.ui) ui.push_back({name, image});
+    for (const auto& [name, image] : s.ui) {
+        ui.push_back({name, image});
+        if (name == UiFileName(UiPicture::Figure)) ui.push_back({"figure + slots", WithSlots(image)});
+    }
 
     ok &= SaveSheet(Layout(earth, "earth 0..30"), sheetsDir, "earth");
     ok &= SaveSheet(Layout(objects, "objects 0..156 (mask applied)"), sheetsDir, "objects");

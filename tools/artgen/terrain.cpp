@@ -105,14 +105,12 @@ private:
 };
 
 // Rounded stones: each Voronoi cell a stone lit from the top left, gaps of
-// `gap` pixels in `mortar`. `keep` decides per stone whether it is drawn at all.
-template <typename Keep>
-void Stones(Tile& t, std::uint32_t seed, int count, const QColor& stone, double vary, double gap, const QColor& mortar, Keep keep) {
+// `gap` pixels in `mortar`.
+void Stones(Tile& t, std::uint32_t seed, int count, const QColor& stone, double vary, double gap, const QColor& mortar) {
     const Voronoi v(seed, count);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const Cell c = v.At(x + 0.5, y + 0.5);
-            if (!keep(c.id)) continue;
             const double edge = c.d2 - c.d1;
             if (edge < gap) {
                 t.Set(x, y, Shade(mortar, 1.0 + (Unit(seed, x, y) - 0.5) * 0.15));
@@ -128,8 +126,27 @@ void Stones(Tile& t, std::uint32_t seed, int count, const QColor& stone, double 
         }
 }
 
-void Stones(Tile& t, std::uint32_t seed, int count, const QColor& stone, double vary, double gap, const QColor& mortar) {
-    Stones(t, seed, count, stone, vary, gap, mortar, [](int) { return true; });
+// Loose round rocks on the ground already painted: each a little dome lit
+// from the top left, with a shadow on the ground at its lower right.
+void Rocks(Tile& t, std::uint32_t seed, int count, const QColor& stone, double minR, double maxR) {
+    const Voronoi v(seed, count);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Cell c = v.At(x + 0.5, y + 0.5);
+            const double r = minR + Unit(seed, c.id, 81) * (maxR - minR);
+            // Rocks are a little wider than high, as seen from above at a slant.
+            const double ex = c.dx / 1.2, ey = c.dy;
+            const double d = std::sqrt(ex * ex + ey * ey);
+            if (d < r) {
+                const double lit = -(ex + ey) / (r * 1.4);
+                const double own = 1.0 + (Unit(seed, c.id, 82) - 0.5) * 0.25;
+                double f = own * (1.0 + 0.35 * lit);
+                if (d > r - 1.0) f *= (ex + ey > 0) ? 0.7 : 1.0;
+                t.Set(x, y, Shade(stone, f * (1.0 + (Unit(seed + 4, x, y) - 0.5) * 0.1)));
+            } else if (d < r + 1.5 && ex + ey > 0) {
+                t.Tint(x, y, 0.72);
+            }
+        }
 }
 
 // Grass: a mottled ground and blades with a light tip and a dark root.
@@ -217,10 +234,9 @@ void Planks(Tile& t, std::uint32_t seed, const QColor& wood) {
             t.Set(jx, y, Shade(wood, 0.45));
             t.Tint(jx + 1, y, 1.1);
         }
-        for (int nx : {jx - 2, jx + 3}) {
-            t.Set(nx, plank * 9 + 3, Shade(wood, 0.4));
-            t.Set(nx, plank * 9 + 6, Shade(wood, 0.4));
-        }
+        // One nail each side of the joint.
+        t.Set(jx - 2, plank * 9 + 4, Shade(wood, 0.4));
+        t.Set(jx + 3, plank * 9 + 4, Shade(wood, 0.4));
         // A knot.
         const int kx = static_cast<int>(Unit(seed, plank, 42) * W), ky = plank * 9 + 3 + static_cast<int>(Unit(seed, plank, 43) * 3);
         if (Unit(seed, plank, 44) < 0.6) {
@@ -345,8 +361,8 @@ QImage Draw(int index) {
         case 20: Planks(t, seed, QColor(206, 148, 48)); break;
         case 21:
             Ground(t, seed, QColor(120, 84, 52), 0.18, 5, 5);
-            Stones(t, seed + 1, 9, QColor(138, 110, 84), 0.3, 1.0, QColor(66, 46, 30),
-                   [&](int id) { return Unit(seed, id, 71) < 0.55; });
+            Grains(t, seed + 2, 14, {QColor(90, 62, 38), QColor(150, 112, 76)});
+            Rocks(t, seed + 1, 7, QColor(150, 122, 92), 2.2, 4.6);
             break;
         case 22: SpeckledGround(t, seed, QColor(58, 56, 54), {QColor(120, 116, 110), QColor(94, 90, 86), QColor(34, 32, 30)}, 60); break;
         case 23: SpeckledGround(t, seed, QColor(56, 44, 36), {QColor(116, 96, 76), QColor(88, 72, 58), QColor(30, 24, 20)}, 60); break;

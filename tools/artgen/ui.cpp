@@ -126,28 +126,55 @@ QImage Frame(QSize size) {
     return image;
 }
 
-// A gold flourish for the top-left corner: a lozenge with two curls along the
-// edges; the other corners get it mirrored.
+// A gold corner plate for the top-left corner: a bevelled square over the
+// border, arrow-shaped points running along both edges and a ruby in a lozenge;
+// the other corners get it mirrored.
 void CornerOrnament(QPainter& p) {
-    QPainterPath path;
-    path.moveTo(2, 2);
-    path.lineTo(15, 5);
-    path.lineTo(9, 9);
-    path.lineTo(5, 15);
-    path.closeSubpath();
-    path.addEllipse(QPointF(19.5, 4.5), 2.5, 2.5);
-    path.addEllipse(QPointF(4.5, 19.5), 2.5, 2.5);
-    path.addEllipse(QPointF(11.5, 11.5), 2.2, 2.2);
-    QLinearGradient g(0, 0, 22, 22);
+    const QColor rim(80, 52, 12);
+    QLinearGradient g(0, 0, 24, 24);
     g.setColorAt(0, kGoldLight);
-    g.setColorAt(0.6, kGold);
+    g.setColorAt(0.55, kGold);
     g.setColorAt(1, kGoldDark);
-    p.setPen(QPen(QColor(80, 52, 12), 1));
+    p.setPen(QPen(rim, 1));
     p.setBrush(g);
-    p.drawPath(path);
+    // The points along the edges.
+    QPainterPath points;
+    points.moveTo(13, 3.5);
+    points.lineTo(24, 7);
+    points.lineTo(13, 10.5);
+    points.closeSubpath();
+    points.moveTo(3.5, 13);
+    points.lineTo(7, 24);
+    points.lineTo(10.5, 13);
+    points.closeSubpath();
+    p.drawPath(points);
+    // The plate, lit on its top and left edges.
+    p.drawRect(QRectF(0.5, 0.5, 14, 14));
+    p.setPen(QPen(kGoldLight, 1));
+    p.drawLine(QPointF(1.5, 1.5), QPointF(13.5, 1.5));
+    p.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 13.5));
+    p.setPen(QPen(kGoldDark, 1));
+    p.drawLine(QPointF(13.5, 2), QPointF(13.5, 13.5));
+    p.drawLine(QPointF(2, 13.5), QPointF(13.5, 13.5));
+    // The lozenge and its ruby.
+    QPainterPath lozenge;
+    lozenge.moveTo(7.5, 2.5);
+    lozenge.lineTo(12.5, 7.5);
+    lozenge.lineTo(7.5, 12.5);
+    lozenge.lineTo(2.5, 7.5);
+    lozenge.closeSubpath();
+    p.setPen(QPen(rim, 1));
+    p.setBrush(kGold);
+    p.drawPath(lozenge);
+    QRadialGradient ruby(6.5, 6.5, 3.5);
+    ruby.setColorAt(0, QColor(255, 120, 110));
+    ruby.setColorAt(0.5, QColor(196, 20, 30));
+    ruby.setColorAt(1, QColor(100, 0, 10));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 244, 190));
-    p.drawRect(QRectF(4, 4, 2, 2));
+    p.setBrush(ruby);
+    p.drawEllipse(QPointF(7.5, 7.5), 2.6, 2.6);
+    p.setBrush(QColor(255, 230, 230));
+    p.drawRect(QRectF(6, 6, 1, 1));
 }
 
 // Leather with a red and gold border and gold corner ornaments.
@@ -316,6 +343,18 @@ QImage EquipmentFigure() {
     p.setPen(QPen(QColor(120, 128, 150), 1.2));
     p.setBrush(g);
     p.drawPath(body);
+    // Soft light on the head, chest and thighs, from the top left.
+    p.save();
+    p.setClipPath(body);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& c : {QPointF(64, 18), QPointF(64, 66), QPointF(58, 118)}) {
+        QRadialGradient light(c, 22);
+        light.setColorAt(0, QColor(150, 160, 190, 90));
+        light.setColorAt(1, QColor(150, 160, 190, 0));
+        p.setBrush(light);
+        p.drawEllipse(c, 22, 22);
+    }
+    p.restore();
     // A belt and a collar give the figure its shape without lighting it up.
     p.setPen(QPen(QColor(24, 26, 34), 3));
     p.drawLine(QPointF(55, 98), QPointF(89, 98));
