@@ -87,13 +87,6 @@ std::string MaskFault(const QImage& picture, const QImage& mask) {
     return "";
 }
 
-TEST(ArtAssets, ObjectSizeTableCoversEveryIndexOnce) {
-    const auto sizes = ObjectSizes();
-    ASSERT_EQ(sizes.size(), 157u);
-    EXPECT_EQ(sizes.begin()->first, 0);
-    EXPECT_EQ(sizes.rbegin()->first, 156);
-}
-
 TEST(ArtAssets, TerrainTilesAreOpaqueCellsAndThirtyIsBlack) {
     for (int i = 0; i <= 30; ++i) {
         SCOPED_TRACE("earth " + std::to_string(i));
@@ -150,7 +143,11 @@ TEST(ArtAssets, TerrainTilesJoinWithThemselves) {
 }
 
 TEST(ArtAssets, ObjectsHaveTheirSizesAndKeepTheMaskConvention) {
-    for (const auto& [i, size] : ObjectSizes()) {
+    const auto sizes = ObjectSizes();
+    // The table names every index 0..156 once, so every object is checked.
+    ASSERT_EQ(sizes.size(), 157u);
+    ASSERT_EQ(sizes.rbegin()->first, 156);
+    for (const auto& [i, size] : sizes) {
         SCOPED_TRACE("object " + std::to_string(i));
         const QImage picture = Read(ObjectName(i) + ".png");
         const QImage mask = Read(ObjectName(i) + "_mask.png");

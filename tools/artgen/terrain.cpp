@@ -149,15 +149,23 @@ void Rocks(Tile& t, std::uint32_t seed, int count, const QColor& stone, double m
         }
 }
 
-// Grass: a mottled ground and blades with a light tip and a dark root.
-void Grass(Tile& t, std::uint32_t seed, const QColor& base, int blades) {
-    Ground(t, seed, base, 0.16, 5, 6);
-    for (int i = 0; i < blades; ++i) {
+// Grass: a mottled ground and tufts of two or three blades, lit at the tips,
+// with a little shade at their roots.
+void Grass(Tile& t, std::uint32_t seed, const QColor& base, int tufts) {
+    Ground(t, seed, base, 0.14, 5, 6);
+    const QColor tip = Mix(Shade(base, 1.35), QColor(220, 230, 120), 0.25);
+    for (int i = 0; i < tufts; ++i) {
         const int x = static_cast<int>(Unit(seed, i, 31) * W), y = static_cast<int>(Unit(seed, i, 32) * H);
-        const int len = 2 + static_cast<int>(Unit(seed, i, 33) * 2);
-        const int lean = Unit(seed, i, 34) < 0.3 ? -1 : (Unit(seed, i, 34) > 0.7 ? 1 : 0);
-        t.Set(x, y + 1, Shade(base, 0.62));
-        for (int k = 0; k < len; ++k) t.Set(x + (k == len - 1 ? lean : 0), y - k, Shade(base, 1.12 + 0.1 * k));
+        const int blades = 2 + (Unit(seed, i, 35) < 0.4 ? 1 : 0);
+        for (int k = 0; k < 3; ++k) t.Tint(x + k, y + 1, 0.82);
+        for (int b = 0; b < blades; ++b) {
+            const int lean = b - 1;  // left, upright, right
+            const int len = (b == 1 ? 3 : 2) + static_cast<int>(Unit(seed, i * 3 + b, 33) * 2);
+            for (int k = 0; k < len; ++k) {
+                const int bx = x + b + (k == len - 1 ? lean : 0);
+                t.Set(bx, y - k, k == len - 1 ? tip : Shade(base, 1.12 + 0.06 * k));
+            }
+        }
     }
 }
 
@@ -332,8 +340,8 @@ QImage Draw(int index) {
     const std::uint32_t seed = 0x7E77A000u + static_cast<std::uint32_t>(index) * 7919u;
     Tile t(Qt::black);
     switch (index) {
-        case 0: Grass(t, seed, QColor(46, 102, 40), 48); break;
-        case 1: Grass(t, seed, QColor(86, 150, 56), 44); break;
+        case 0: Grass(t, seed, QColor(46, 100, 40), 18); break;
+        case 1: Grass(t, seed, QColor(84, 144, 56), 16); break;
         case 2: Stones(t, seed, 7, QColor(86, 88, 92), 0.25, 0.9, QColor(40, 40, 44)); break;
         case 3: Sand(t, seed, QColor(222, 196, 128)); break;
         case 4:
