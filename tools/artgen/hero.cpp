@@ -55,14 +55,14 @@ constexpr Figure kFront = {
 constexpr Figure kBack = {
     ".....HHHHHHH.....",
     "...HHHHHHHHHHH...",
-    "..HHHhHHHHHhHHH..",
-    "..HHhHHHhHHHhHH..",
-    "..HHhHHHhHHHhHH..",
-    ".HHhHHHHhHHHHhHH.",
-    ".SHhHHHHhHHHHhHS.",
+    "..HHHHHhHHHHHHH..",
+    "..HHHHhHHHHhHHH..",
+    "..HHHhHHHHHHhHH..",
+    ".HHHhHHHHhHHHhHH.",
+    ".SHHHHHHhHHHHHHS.",
     ".SHHhHHHhHHHhHHS.",
-    "..HHhHHHhHHHhHH..",
-    "..HHHhHHhHHhHHH..",
+    "..HHhHHHHHHHhHH..",
+    "..HHHHHHHHHHHHH..",
     "...HHHHHHHHHHH...",
     "....HHHHHHHHH....",
     ".....SSSSSSS.....",
@@ -145,6 +145,19 @@ const Material& MaterialOf(char key) {
     std::abort();
 }
 
+// The part a material is drawn on: strands on the hair, the face's marks on
+// the skin, the buckle on the belt.
+char PartOf(char k) {
+    switch (k) {
+        case 'h': return 'H';
+        case 'E':
+        case 'N':
+        case 'M': return 'S';
+        case 'y': return 'b';
+        default: return k;
+    }
+}
+
 // The figure standing on the cell's bottom edge, centred across it; `mirror`
 // turns a profile round before it is lit, so the light still comes from the left.
 QImage Paint(const Figure& figure, bool mirror) {
@@ -160,10 +173,12 @@ QImage Paint(const Figure& figure, bool mirror) {
             const char k = at(x, y);
             if (k == '.') continue;
             const Material& m = MaterialOf(k);
-            // Where a material begins at its top or left it catches the light,
-            // where it ends at its bottom or right it falls into shadow.
-            const bool lit = at(x - 1, y) != k || at(x, y - 1) != k;
-            const bool shaded = at(x + 1, y) != k || at(x, y + 1) != k;
+            // Where a part begins at its top or left it catches the light,
+            // where it ends at its bottom or right it falls into shadow. Marks
+            // drawn on a part (strands, eyes, a buckle) do not split it.
+            const char part = PartOf(k);
+            const bool lit = PartOf(at(x - 1, y)) != part || PartOf(at(x, y - 1)) != part;
+            const bool shaded = PartOf(at(x + 1, y)) != part || PartOf(at(x, y + 1)) != part;
             const QColor c = (lit && !shaded) ? m.light : (shaded && !lit) ? m.dark : m.base;
             image.setPixelColor(x0 + x, y0 + y, c);
         }
