@@ -36,9 +36,8 @@ void SkullSign(QPainter& p, qreal cx, qreal cy) {
 // One heater shield in six materials: 36 wood, 37 the Death Warrior's, 38 gold,
 // 39 steel, 40 dragon scale, 41 bronze.
 QImage Shield(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     const QPainterPath outer = ShieldShape(0), face = ShieldShape(3);
     Mat rim, field;
     switch (index) {
@@ -85,7 +84,7 @@ QImage Shield(int index) {
     }
     Glint(p, 9, 8, rim.shine);
     if (index != 36) Glint(p, 12, 12, field.shine);
-    return img;
+    return canvas.Take();
 }
 
 namespace {
@@ -113,9 +112,8 @@ void Helmet(QPainter& p, const Mat& m) {
 // 42 gold, 44 silver and 45 steel helmets share one shape; 43 a golden crown,
 // 46 the devil's horned helmet, 47 a captain's hat, 48 a wizard's hat.
 QImage Headgear(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     switch (index) {
         case 42: Helmet(p, Gold()); break;
         case 44: Helmet(p, Silver()); break;
@@ -197,7 +195,7 @@ QImage Headgear(int index) {
             break;
         }
     }
-    return img;
+    return canvas.Take();
 }
 
 namespace {
@@ -222,9 +220,8 @@ QPainterPath CuirassShape() {
 // 49 a cloak; 50 wooden, 51 golden bronze, 52 dragon-scale and 53 steel
 // breastplates of one shape; 54 the Death Warrior's ribs.
 QImage BodyArmour(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     if (index == 49) {
         const Mat cloth = MatOf(QColor(128, 36, 56));
         QPainterPath cloak;
@@ -244,7 +241,7 @@ QImage BodyArmour(int index) {
         Bevel(p, Poly({{11, 6}, {30, 6}, {27, 12}, {14, 12}}), cloth, 1.0);
         Round(p, Oval(20.5, 11, 3.2, 3.2), Gold());
         Glint(p, 8, 30, cloth.shine);
-        return img;
+        return canvas.Take();
     }
     if (index == 54) {
         const Mat& b = Bone();
@@ -263,7 +260,7 @@ QImage BodyArmour(int index) {
             Bevel(p, QTransform(-1, 0, 0, 1, 43, 0).map(rib), b, 1.0);
         }
         for (int y = 6; y < 37; y += 4) Fill(p, Box(19.5, y, 4, 1), b.dark);
-        return img;
+        return canvas.Take();
     }
     Mat m;
     switch (index) {
@@ -308,14 +305,13 @@ QImage BodyArmour(int index) {
     p.restore();
     for (const QPointF& r : {QPointF(12, 30), QPointF(29, 30), QPointF(9, 9), QPointF(32, 9)}) Dot(p, static_cast<int>(r.x()), static_cast<int>(r.y()), m.shine);
     Glint(p, 13, 12, m.shine);
-    return img;
+    return canvas.Take();
 }
 
 // 55 gloves, 56 bracers, 57 sandals, 58 boots, 59 a tabard.
 QImage Garment(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     switch (index) {
         case 55: {
             const Mat& l = Leather();
@@ -417,7 +413,7 @@ QImage Garment(int index) {
             break;
         }
     }
-    return img;
+    return canvas.Take();
 }
 
 }  // namespace art::icon_kit

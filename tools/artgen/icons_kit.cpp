@@ -1,5 +1,7 @@
 #include "icons_kit.h"
 
+#include "art.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -28,9 +30,26 @@ const Mat& DarkLeather() { static const Mat m{QColor(58, 36, 22), QColor(90, 58,
 const Mat& Iron() { static const Mat m{QColor(54, 56, 62), QColor(88, 92, 100), QColor(126, 130, 140), QColor(184, 190, 200)}; return m; }
 const Mat& Glass() { static const Mat m{QColor(150, 176, 190), QColor(196, 220, 230), QColor(226, 242, 248), QColor(255, 255, 255)}; return m; }
 
-Pen::Pen(QImage& image) : p_(&image) {
-    p_.setRenderHint(QPainter::Antialiasing, true);
-    p_.setPen(Qt::NoPen);
+Canvas::Canvas(QSize size) : image(Blank(size)), p(&image) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+}
+
+QImage Canvas::Take() {
+    p.end();
+    return image;
+}
+
+QPainterPath Star(qreal cx, qreal cy, qreal outer, qreal inner) {
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        const qreal a = -M_PI / 2 + k * M_PI / 5, r = (k % 2) ? inner : outer;
+        const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
+        if (k == 0) star.moveTo(pt);
+        else star.lineTo(pt);
+    }
+    star.closeSubpath();
+    return star;
 }
 
 QPainterPath Poly(std::initializer_list<QPointF> points) {

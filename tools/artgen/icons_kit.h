@@ -36,15 +36,14 @@ const Mat& DarkLeather();
 const Mat& Iron();
 const Mat& Glass();
 
-// An antialiased painter on `image`.
-class Pen {
-public:
-    explicit Pen(QImage& image);
-    QPainter& operator*() { return p_; }
-    QPainter* operator->() { return &p_; }
+// A transparent icon with an antialiased painter on it; Take() ends the
+// painting and gives the picture.
+struct Canvas {
+    explicit Canvas(QSize size = QSize(41, 41));
+    QImage Take();
 
-private:
-    QPainter p_;
+    QImage image;
+    QPainter p;
 };
 
 QPainterPath Poly(std::initializer_list<QPointF> points);
@@ -69,6 +68,8 @@ void Dot(QPainter& p, int x, int y, const QColor& c);
 
 // A faceted gem of the given colour, centred on cx, cy, `r` across half.
 void Gem(QPainter& p, qreal cx, qreal cy, qreal r, const QColor& colour);
+// A five-pointed star round cx, cy, point up.
+QPainterPath Star(qreal cx, qreal cy, qreal outer, qreal inner);
 // Dragon scales: rows of small arcs over the clip `path`.
 void Scales(QPainter& p, const QPainterPath& path, const Mat& m, qreal step = 4.0);
 

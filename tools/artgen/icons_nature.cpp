@@ -22,9 +22,8 @@ QColor CrystalColour(int index) {
 
 // A cut gem seen from the side: table, crown facets, pointed pavilion.
 QImage Crystal(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     const Mat m = MatOf(CrystalColour(index));
     const qreal top = 6, girdle = 16, tip = 38, l = 3, r = 38, tl = 12, tr = 29;
     // Crown: left facet, table, right facet.
@@ -42,7 +41,7 @@ QImage Crystal(int index) {
     Glint(p, 14, 9, QColor(255, 255, 255));
     Glint(p, 9, 21, m.shine);
     Dot(p, 30, 11, m.shine);
-    return img;
+    return canvas.Take();
 }
 
 namespace {
@@ -78,9 +77,8 @@ void DrawSkull(QPainter& p, const Mat& m, const QColor& eyes) {
 
 // 15 plain, 16 red, 17 blue, 18 a wizard's skull under his pointed hat.
 QImage Skull(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     if (index == 15) DrawSkull(p, Bone(), QColor());
     if (index == 16) DrawSkull(p, MatOf(QColor(206, 70, 58)), QColor(255, 210, 80));
     if (index == 17) DrawSkull(p, MatOf(QColor(86, 128, 214)), QColor(200, 240, 255));
@@ -97,7 +95,7 @@ QImage Skull(int index) {
         Dot(p, 14, 12, Gold().light);
         Dot(p, 26, 10, Gold().light);
     }
-    return img;
+    return canvas.Take();
 }
 
 namespace {
@@ -137,9 +135,8 @@ Timberwood TimberOf(int index) {
 
 // 19 a stack of firewood; 20..23 one log each, of the precious woods.
 QImage Timber(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     const Timberwood w = TimberOf(index);
     if (index == 19) {
         // Three split logs, ends towards the viewer, the top one resting on the two.
@@ -150,7 +147,7 @@ QImage Timber(int index) {
             Stroke(p, e + QPointF(-2, -5), e + QPointF(5, -11), w.bark.dark, 1);
             LogEnd(p, e, 7.2, 7.2, 0, w.face);
         }
-        return img;
+        return canvas.Take();
     }
     const QPointF a(12, 28), b(30, 11);
     const QPainterPath body = Bar(a, b, 17).united(Oval(b.x(), b.y(), 8.5, 8.5));
@@ -171,7 +168,7 @@ QImage Timber(int index) {
     }
     p.restore();
     LogEnd(p, a, 8.5, 5.5, 45, w.face);
-    return img;
+    return canvas.Take();
 }
 
 namespace {
@@ -201,9 +198,8 @@ Mat GoldKind(int index) {
 
 // 24..28 heaps of gold grains, 29 fine gold dust, 30 a heap of gems.
 QImage Heap(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     if (index == 30) {
         Fill(p, Mound(4, 37, 9, 36), QColor(64, 54, 76));
         const QColor colours[6] = {QColor(214, 36, 84), QColor(60, 184, 76), QColor(44, 186, 224),
@@ -213,7 +209,7 @@ QImage Heap(int index) {
         int k = 0;
         for (const QPointF& c : at) Gem(p, c.x(), c.y() - 1, 4.6, colours[(k++ * 5) % 6]);
         Glint(p, 19, 8, QColor(255, 255, 255));
-        return img;
+        return canvas.Take();
     }
     if (index == 29) {
         const Mat m = MatOf(QColor(236, 196, 92));
@@ -228,7 +224,7 @@ QImage Heap(int index) {
         }
         Glint(p, 15, 22, QColor(255, 255, 230));
         Glint(p, 27, 28, m.shine);
-        return img;
+        return canvas.Take();
     }
     const Mat m = GoldKind(index);
     const QPainterPath heap = Mound(3, 38, 8, 37);
@@ -246,15 +242,14 @@ QImage Heap(int index) {
     }
     p.restore();
     Glint(p, 17, 13, m.shine);
-    return img;
+    return canvas.Take();
 }
 
 // A lump of rock with the mineral showing through: 31 plain ore, 32 gold,
 // 33 green, 34 blue, 35 red.
 QImage Ore(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     const QPainterPath lump = Poly({{4, 25}, {8, 14}, {16, 7}, {26, 6}, {34, 11}, {38, 21}, {36, 31}, {28, 37}, {13, 37}, {6, 33}});
     const Mat rock = index == 31 ? MatOf(QColor(128, 104, 86)) : Stone();
     Bevel(p, lump, rock, 1.5);
@@ -279,7 +274,7 @@ QImage Ore(int index) {
         Fill(p, Poly({{c.x() - r + 0.6, c.y() - 0.2}, {c.x(), c.y() - r + 0.6}, {c.x() + r - 0.8, c.y()}, {c.x(), c.y() + 0.4}}), vein.light);
         Dot(p, static_cast<int>(c.x()) - 1, static_cast<int>(c.y()) - 1, vein.shine);
     }
-    return img;
+    return canvas.Take();
 }
 
 }  // namespace art::icon_kit

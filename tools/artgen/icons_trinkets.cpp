@@ -14,9 +14,8 @@ const QColor kRuby(214, 36, 84), kEmerald(60, 184, 76), kSapphire(52, 110, 230),
 
 // One round-bottomed flask with four potions: red, blue, green and amber.
 QImage Flask(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     const QColor liquids[4] = {QColor(206, 34, 40), QColor(44, 96, 220), QColor(52, 176, 64), QColor(232, 160, 30)};
     const Mat potion = MatOf(liquids[index]);
     const Mat& glass = Glass();
@@ -40,15 +39,14 @@ QImage Flask(int index) {
     Bevel(p, Box(14.5, 7, 12, 3.5, 1.5), glass, 0.8);
     Bevel(p, Box(16.5, 2, 8, 6, 1.5), Wood(), 1.0);
     Glint(p, 13, 31, potion.shine);
-    return img;
+    return canvas.Take();
 }
 
 // A coat of arms under a crown between laurel sprigs (37 × 38):
 // 4 a gold star on blue, 5 a silver crescent on red, 6 a gold chevron on green.
 QImage Crest(int index) {
-    QImage img = Blank(QSize(37, 38));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas(QSize(37, 38));
+    QPainter& p = canvas.p;
     const Mat leaf = MatOf(QColor(70, 150, 60));
     for (int side = 0; side < 2; ++side) {
         const qreal dir = side ? 1 : -1;
@@ -79,15 +77,7 @@ QImage Crest(int index) {
     const QPainterPath face = inner.map(shield);
     Bevel(p, face, field, 1.0);
     if (index == 4) {
-        QPainterPath star;
-        for (int k = 0; k < 10; ++k) {
-            const qreal a = -M_PI / 2 + k * M_PI / 5, r = (k % 2) ? 2.4 : 6;
-            const QPointF pt(18.5 + r * std::cos(a), 21 + r * std::sin(a));
-            if (k == 0) star.moveTo(pt);
-            else star.lineTo(pt);
-        }
-        star.closeSubpath();
-        Bevel(p, star, Gold(), 0.7);
+        Bevel(p, Star(18.5, 21, 6, 2.4), Gold(), 0.7);
     } else if (index == 5) {
         Bevel(p, Oval(18.5, 21, 6, 6).subtracted(Oval(20.5, 19.5, 5, 5)), Silver(), 0.7);
     } else {
@@ -98,14 +88,13 @@ QImage Crest(int index) {
     Bevel(p, Poly({{10, 10}, {10, 4}, {14, 7}, {18.5, 1}, {23, 7}, {27, 4}, {27, 10}}), g, 1.0);
     Dot(p, 18, 6, kRuby);
     Glint(p, 12, 13, field.shine);
-    return img;
+    return canvas.Take();
 }
 
 // One key in iron (12), bronze (13) and gold (14).
 QImage Key(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     const Mat m = index == 12 ? Iron() : index == 13 ? Bronze() : Gold();
     const QPainterPath bow = Oval(11, 11, 8.5, 8.5).subtracted(Oval(11, 11, 3.6, 3.6));
     const QPainterPath shaft = Bar({15, 15}, {36, 36}, 4.6);
@@ -117,7 +106,7 @@ QImage Key(int index) {
     Bevel(p, Oval(17.5, 17.5, 3, 3), m, 0.8);  // the collar
     Fill(p, Bar({19, 18}, {34, 33}, 1.0), m.light);
     Glint(p, 7, 6, m.shine);
-    return img;
+    return canvas.Take();
 }
 
 namespace {
@@ -156,9 +145,8 @@ void Ring(QPainter& p, const Mat& metal, const QColor& stone) {
 
 // 60..62 pendants on a chain, 63..67 rings, 72 a medal, 73 a round amulet.
 QImage Jewel(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     if (index >= 60 && index <= 62) {
         const Mat m = index == 60 ? Gold() : index == 61 ? Silver() : Bronze();
         const QColor stone = index == 60 ? kRuby : index == 61 ? kSapphire : kEmerald;
@@ -167,7 +155,7 @@ QImage Jewel(int index) {
         Round(p, Drop(20.5, 19, 11, 20), m);
         Round(p, Drop(20.5, 23.5, 6.5, 12.5), MatOf(stone));
         Glint(p, 18, 28, QColor(255, 255, 255));
-        return img;
+        return canvas.Take();
     }
     if (index >= 63 && index <= 67) {
         switch (index) {
@@ -177,7 +165,7 @@ QImage Jewel(int index) {
             case 66: Ring(p, Silver(), kAmethyst); break;
             default: Ring(p, Bronze(), kTopaz); break;
         }
-        return img;
+        return canvas.Take();
     }
     if (index == 72) {
         // A red-and-white ribbon and a gold medal with a star.
@@ -188,17 +176,9 @@ QImage Jewel(int index) {
         Fill(p, Poly({{25.5, 2}, {28, 2}, {22, 20.5}, {20.5, 20}}), QColor(236, 236, 236));
         Round(p, Oval(20.5, 28.5, 10, 10), Gold());
         Fill(p, Oval(20.5, 28.5, 7, 7).subtracted(Oval(20.5, 28.5, 6, 6)), Gold().dark);
-        QPainterPath star;
-        for (int k = 0; k < 10; ++k) {
-            const qreal a = -M_PI / 2 + k * M_PI / 5, r = (k % 2) ? 2.2 : 5.2;
-            const QPointF pt(20.5 + r * std::cos(a), 28.8 + r * std::sin(a));
-            if (k == 0) star.moveTo(pt);
-            else star.lineTo(pt);
-        }
-        star.closeSubpath();
-        Fill(p, star, Gold().light);
+        Fill(p, Star(20.5, 28.8, 5.2, 2.2), Gold().light);
         Glint(p, 15, 23, Gold().shine);
-        return img;
+        return canvas.Take();
     }
     // 73: a round amulet, a blue eye of enamel in a golden rim.
     Chain(p, Gold(), 17);
@@ -208,15 +188,14 @@ QImage Jewel(int index) {
     Fill(p, Oval(20.5, 27, 2.8, 2.8), QColor(36, 120, 200));
     Fill(p, Oval(20.5, 27, 1.3, 1.3), QColor(10, 14, 30));
     Glint(p, 14, 21, Gold().shine);
-    return img;
+    return canvas.Take();
 }
 
 // 68 an ankh, 69 a cross, 70 a crystal ball, 71 a vase, 74 an hourglass,
 // 75 a statuette.
 QImage Relic(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     switch (index) {
         case 68: {
             const Mat& g = Gold();
@@ -335,7 +314,7 @@ QImage Relic(int index) {
             break;
         }
     }
-    return img;
+    return canvas.Take();
 }
 
 }  // namespace art::icon_kit

@@ -16,9 +16,8 @@ void Handle(QPainter& p, QPointF a, QPointF b, qreal width) {
 
 // 76 a club, 77 a pick, 78 a flail, 79 a sword, 80 an axe.
 QImage Weapon(int index) {
-    QImage img = Blank(QSize(41, 41));
-    Pen pen(img);
-    QPainter& p = *pen;
+    Canvas canvas;
+    QPainter& p = canvas.p;
     switch (index) {
         case 76: {
             const Mat& w = Wood();
@@ -113,7 +112,7 @@ QImage Weapon(int index) {
             break;
         }
     }
-    return img;
+    return canvas.Take();
 }
 
 }  // namespace art::icon_kit
