@@ -166,18 +166,29 @@ void HornedShrine(QPainter& p, QSize s) {
     Steps(p, 12, h - 9, w - 24, 3, kGreyStone);
     Stones(p, QRect(14, 30, w - 28, h - 39), red, red.dark.darker(140), 61, 5);
     // Roof slab, and two great horns curving up from its ends.
-    Slab(p, QRect(6, 24, w - 12, 7), kDarkStone);
     for (int side = 0; side < 2; ++side) {
-        for (int k = 0; k <= 30; ++k) {
-            const double t = k / 30.0;
-            const double x = 9 + 9 * std::sin(t * 2.4) - 6 * t, y = 26 - 26 * t;
-            const int thick = static_cast<int>(5 * (1 - t)) + 1;
-            const int px = side ? w - 1 - static_cast<int>(x) - thick + 1 : static_cast<int>(x);
-            for (int d = 0; d < thick; ++d)
-                Px(p, px + d, static_cast<int>(y), d == 0 ? kBone.light : (d == thick - 1 && thick > 2 ? kBone.dark : kBone.base));
-            if (k % 5 == 0) Px(p, px + thick / 2, static_cast<int>(y), kBone.dark);
+        // A bull's horn: out from the roof's end, then up and curling in.
+        auto at = [&](double t) {
+            const double u = 1 - t;
+            const double x = u * u * u * 14 + 3 * u * u * t * -3 + 3 * u * t * t * -2 + t * t * t * 9;
+            const double y = u * u * u * 27 + 3 * u * u * t * 22 + 3 * u * t * t * 6 + t * t * t * 0;
+            return QPointF(side ? w - 1 - x : x, y);
+        };
+        const int steps = 14;
+        for (int k = 0; k < steps; ++k) {
+            const QPointF a = at(k / double(steps)), b = at((k + 1) / double(steps));
+            const double t0 = 8.0 * (1 - k / double(steps)) + 1, t1 = 8.0 * (1 - (k + 1) / double(steps)) + 1;
+            Limb(p, a.x(), a.y(), b.x(), b.y(), t0, t1, kBone);
+        }
+        for (int k = 1; k < 6; ++k) {
+            // Growth rings across the horn.
+            const QPointF c = at(k / 8.0);
+            const int half = static_cast<int>((8.0 * (1 - k / 8.0) + 1) / 2);
+            HLine(p, static_cast<int>(std::lround(c.x())) - half + 1, static_cast<int>(std::lround(c.x())) + half - 1,
+                  static_cast<int>(std::lround(c.y())), kBone.dark);
         }
     }
+    Slab(p, QRect(6, 24, w - 12, 7), kDarkStone);
     // Doorway with a burning offering, a skull over it.
     DarkOpening(p, QRect(w / 2 - 8, 42, 16, h - 51), true, QColor(25, 10, 10));
     Ball(p, QRectF(w / 2 - 3, h - 20, 6, 9), MakeTones(QColor(220, 90, 20), QColor(250, 160, 40), QColor(255, 220, 110),

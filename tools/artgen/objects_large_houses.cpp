@@ -178,7 +178,7 @@ void StoneChapel(QPainter& p, QSize s) {
 void HillsideHut(QPainter& p, QSize s) {
     const int w = s.width(), h = s.height();
     const Tones turf = MakeTones(QColor(45, 105, 40), QColor(75, 145, 55), QColor(120, 185, 80), QColor(170, 215, 120));
-    Ball(p, QRectF(0, 6, w, (h - 6) * 2 - 12), turf, false, h, 41);
+    Ball(p, QRectF(-3, 5, w + 6, (h - 5) * 2 - 8), turf, false, h);
     for (int i = 0; i < 40; ++i) {
         const int x = 6 + static_cast<int>(Hash(i, 1, 9) % (w - 12)), y = 12 + static_cast<int>(Hash(i, 2, 9) % 30);
         VLine(p, x, y, y + 1, turf.light);

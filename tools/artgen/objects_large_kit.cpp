@@ -54,6 +54,20 @@ void Line(QPainter& p, int x0, int y0, int x1, int y1, const QColor& c) {
     }
 }
 
+void Limb(QPainter& p, double x0, double y0, double x1, double y1, double t0, double t1, const Tones& t) {
+    const int steps = std::max(1, static_cast<int>(std::hypot(x1 - x0, y1 - y0) * 2));
+    for (int i = 0; i <= steps; ++i) {
+        const double f = static_cast<double>(i) / steps;
+        const double x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f, thick = t0 + (t1 - t0) * f;
+        const int half = static_cast<int>(thick / 2);
+        const int left = static_cast<int>(std::lround(x)) - half, right = static_cast<int>(std::lround(x)) + half;
+        const int yy = static_cast<int>(std::lround(y));
+        HLine(p, left, right, yy, t.base);
+        Px(p, left, yy, t.light);
+        if (right > left) Px(p, right, yy, t.dark);
+    }
+}
+
 void Poly(QPainter& p, const QPolygon& poly, const QColor& c) {
     p.save();
     Crisp(p);

@@ -29,6 +29,9 @@ void Box(QPainter& p, int x, int y, int w, int h, const QColor& c);
 void HLine(QPainter& p, int x0, int x1, int y, const QColor& c);
 void VLine(QPainter& p, int x, int y0, int y1, const QColor& c);
 void Line(QPainter& p, int x0, int y0, int x1, int y1, const QColor& c);
+// A thick limb from (x0, y0) to (x1, y1), its thickness tapering from t0 to
+// t1, lit on its left side (branches, roots, horns).
+void Limb(QPainter& p, double x0, double y0, double x1, double y1, double t0, double t1, const Tones& t);
 // A filled polygon on whole pixels.
 void Poly(QPainter& p, const QPolygon& poly, const QColor& c);
 // Makes the region transparent again (cut-outs, trimming a texture).

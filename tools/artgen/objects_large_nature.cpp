@@ -25,21 +25,6 @@ void TreeClump(QPainter& p, QSize s) {
     Trunk(p, w / 2 + 1, 54, h - 1, 4, kWood);
 }
 
-// Thick bark line from (x0, y0) to (x1, y1), its thickness tapering.
-void Limb(QPainter& p, double x0, double y0, double x1, double y1, double t0, double t1, const Tones& bark) {
-    const int steps = std::max(1, static_cast<int>(std::hypot(x1 - x0, y1 - y0) * 2));
-    for (int i = 0; i <= steps; ++i) {
-        const double f = static_cast<double>(i) / steps;
-        const double x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f, t = t0 + (t1 - t0) * f;
-        const int half = static_cast<int>(t / 2);
-        const int left = static_cast<int>(std::lround(x)) - half, right = static_cast<int>(std::lround(x)) + half;
-        const int yy = static_cast<int>(std::lround(y));
-        HLine(p, left, right, yy, bark.base);
-        Px(p, left, yy, bark.light);
-        if (right > left) Px(p, right, yy, bark.dark);
-    }
-}
-
 void Branch(QPainter& p, double x, double y, double angle, double len, double thick, int depth, const Tones& bark, int seed) {
     // A kink halfway gives every limb its twist.
     const double kink = ((Hash(depth, static_cast<int>(x * 7 + y), seed) % 100) / 100.0 - 0.5) * 0.9;

@@ -172,13 +172,37 @@ void DragonSkeleton(QPainter& p, QSize s) {
     const Tones old = MakeTones(QColor(150, 135, 105), QColor(195, 180, 145), QColor(225, 215, 185), QColor(250, 245, 225));
     // Spine: a curve from the tail tip (left) over the back to the neck (right).
     auto spineY = [&](double x) {
-        if (x < 60) return h - 22 - 16 * std::sin(x / 60 * kPi);       // tail curling up
+        if (x < 60) return h - 52 + 32 * std::pow(1 - x / 60, 2) - 12 * std::sin(x / 60 * kPi);  // tail
         if (x < 150) return h - 52 - 8 * std::sin((x - 60) / 90 * kPi);  // the back
         return h - 52 - (x - 150) * 0.55;                                // neck rising to the head
     };
     // Wings: finger bones fanning up from the shoulder, with torn membrane.
     const QPoint shoulder(128, static_cast<int>(spineY(128)));
     const QPoint fingers[] = {{70, 2}, {98, 0}, {126, 4}, {152, 10}};
+    // What is left of the membrane: leathery tatters between the fingers.
+    const Tones hide = MakeTones(QColor(70, 55, 50), QColor(105, 82, 70), QColor(135, 110, 92), QColor(165, 140, 120));
+    QPolygon membrane;
+    membrane << QPoint(84, static_cast<int>(spineY(84)) - 2);
+    for (int k = 0; k < 4; ++k) {
+        membrane << fingers[k];
+        if (k < 3) membrane << QPoint((fingers[k].x() + fingers[k + 1].x()) / 2 + 2, (fingers[k].y() + fingers[k + 1].y()) / 2 + 16);
+    }
+    membrane << QPoint(146, static_cast<int>(spineY(146)) - 2);
+    Poly(p, membrane, hide.base);
+    p.save();
+    p.setClipRegion(QRegion(membrane));
+    for (int k = 0; k < 4; ++k) Line(p, shoulder.x() - 10, shoulder.y() - 4, fingers[k].x() + 6, fingers[k].y() + 14, hide.dark);
+    for (int y = 6; y < shoulder.y(); y += 5) Line(p, 80, y, 150, y + 2, (y / 5) % 2 ? hide.light : hide.dark);
+    p.restore();
+    {
+        // Tears through it.
+        QRegion holes;
+        holes += QRegion(84, 22, 7, 5, QRegion::Ellipse);
+        holes += QRegion(108, 28, 6, 9, QRegion::Ellipse);
+        holes += QRegion(138, 20, 5, 6, QRegion::Ellipse);
+        holes += QRegion(96, 40, 8, 4, QRegion::Ellipse);
+        Erase(p, holes);
+    }
     for (int k = 0; k < 4; ++k) {
         const QPoint tip = fingers[k];
         const QPoint mid((shoulder.x() + tip.x()) / 2 + 6, (shoulder.y() + tip.y()) / 2 + 8);
@@ -203,7 +227,7 @@ void DragonSkeleton(QPainter& p, QSize s) {
         for (int c = 0; c < 3; ++c) Line(p, x + 1 + c * 3, h - 5, x + 3 + c * 3, h - 1, t.dark);
     }
     // Vertebrae along the whole spine.
-    for (int x = 2; x < 178; x += 4) {
+    for (int x = 2; x < 178; x += x < 50 ? 3 : 4) {
         const int y = static_cast<int>(spineY(x));
         const int r = x < 60 ? 2 + x / 30 : 4;
         Ball(p, QRectF(x - 1, y - r, r + 3, 2 * r), t, false);
