@@ -271,9 +271,15 @@ void Pond(QPainter& p, QSize s) {
     }
 }
 
-void Rocks(QPainter& p, QSize s, const Tones& t) {
-    RockPile(p, QRect(0, 0, s.width(), s.height()), t, 132);
-    Rock(p, QRect(s.width() / 2 - 20, s.height() - 30, 40, 30), t, 134);
+// A heap of boulders of many sizes: big ones behind, small ones in front.
+// Only the colours differ between the variants, so they share one outline.
+void Rocks(QPainter& p, const Tones& t) {
+    const QRect boulders[] = {{8, 6, 40, 34},   {44, 0, 46, 40},  {80, 12, 25, 32}, {0, 26, 36, 32}, {30, 20, 44, 38},
+                              {66, 28, 38, 32}, {12, 52, 24, 20}, {38, 50, 30, 22}, {70, 54, 26, 18}};
+    int seed = 132;
+    for (const QRect& b : boulders) Rock(p, b, t, seed++);
+    // Pebbles at the foot.
+    for (const QRect& b : {QRect(2, 64, 9, 8), QRect(96, 62, 9, 8), QRect(64, 64, 8, 8)}) Rock(p, b, t, seed++);
 }
 
 }  // namespace
@@ -289,8 +295,8 @@ bool DrawNature(int index, QPainter& p, QSize s) {
         case 87: MineEntrance(p, s, true); return true;
         case 92: Waterfall(p, s); return true;
         case 129: Pond(p, s); return true;
-        case 132: Rocks(p, s, blueGrey); return true;
-        case 133: Rocks(p, s, kRockBrown); return true;
+        case 132: Rocks(p, blueGrey); return true;
+        case 133: Rocks(p, kRockBrown); return true;
         default: return false;
     }
 }
