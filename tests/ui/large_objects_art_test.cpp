@@ -1,7 +1,7 @@
-// The multi-cell object pictures as the game embeds them: exact sizes, the
-// mask convention the two raster operations need, pictures that are real
-// drawings rather than empty or flat stand-ins, and the colour variants that
-// must keep one outline.
+// The multi-cell object pictures as the game embeds them: real drawings
+// rather than empty or flat stand-ins, and colour variants that keep one
+// outline. Sizes and the mask convention of every object are checked with
+// the whole set in art_assets_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -39,7 +39,7 @@ QString Name(int index, const char* suffix = "") {
 QImage Picture(int index) { return poekhali::LoadAsset(Name(index)).convertToFormat(QImage::Format_RGB32); }
 QImage Mask(int index) { return poekhali::LoadAsset(Name(index, "_mask")).convertToFormat(QImage::Format_RGB32); }
 
-constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
 
 // Buildings and the other objects here are meant to be covered by blocked
 // cells, so each one fills a good part of its rectangle; bare branches, a
@@ -53,33 +53,6 @@ double MinimumCover(int index) {
     }
 }
 
-TEST(LargeObjectArt, EveryPictureHasItsSizeAndAMaskOfTheSameSize) {
-    for (const Expected& e : kLargeObjects) {
-        SCOPED_TRACE(e.index);
-        EXPECT_EQ(Picture(e.index).size(), e.size);
-        EXPECT_EQ(Mask(e.index).size(), e.size);
-    }
-}
-
-// MERGEPAINT then SRCAND leave the ground untouched only where the mask is
-// white and the picture is white; anything else outside the figure would
-// darken the terrain beneath.
-TEST(LargeObjectArt, MaskIsPureBlackAndWhiteAndThePictureIsWhiteOutsideTheFigure) {
-    for (const Expected& e : kLargeObjects) {
-        SCOPED_TRACE(e.index);
-        const QImage pic = Picture(e.index), mask = Mask(e.index);
-        int strayMask = 0, strayPicture = 0;
-        for (int y = 0; y < mask.height(); ++y)
-            for (int x = 0; x < mask.width(); ++x) {
-                const QRgb m = mask.pixel(x, y);
-                if (m != kBlack && m != kWhite) ++strayMask;
-                if (m == kWhite && pic.pixel(x, y) != kWhite) ++strayPicture;
-            }
-        EXPECT_EQ(strayMask, 0);
-        EXPECT_EQ(strayPicture, 0);
-    }
-}
-
 // A real drawing covers much of its rectangle, stands on the bottom edge, and
 // is shaded in several tones of its materials, never a flat shape with an
 // outline.
@@ -87,6 +60,8 @@ TEST(LargeObjectArt, EveryPictureIsADrawingThatFillsItsRectangle) {
     for (const Expected& e : kLargeObjects) {
         SCOPED_TRACE(e.index);
         const QImage pic = Picture(e.index), mask = Mask(e.index);
+        ASSERT_EQ(pic.size(), e.size);
+        ASSERT_EQ(mask.size(), e.size);
         int figure = 0;
         bool onBottom = false;
         std::set<QRgb> colours;
