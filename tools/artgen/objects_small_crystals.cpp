@@ -69,9 +69,9 @@ QImage Outcrop(int shape, int colour) {
             RockBase(p, 17.5, 16.5);
             Prism(p, 6, 32, -0.7, 5, 8, 3, t);
             Prism(p, 29, 32, 0.75, 5, 9, 3, t);
-            Prism(p, 12, 31, -0.25, 6, 13, 4, t);
-            Prism(p, 23, 31, 0.3, 6, 14, 4, t);
-            Prism(p, 17.5, 32, 0.0, 6, 11, 4, t);
+            Prism(p, 12, 31, -0.25, 6, 17, 4, t);
+            Prism(p, 23, 31, 0.3, 6, 18, 4, t);
+            Prism(p, 17.5, 32, 0.0, 6, 15, 4, t);
             Prism(p, 9, 34, -0.1, 5, 6, 3, t);
             Prism(p, 26, 34, 0.15, 5, 6, 3, t);
             break;

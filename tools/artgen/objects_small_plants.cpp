@@ -136,7 +136,7 @@ QImage DryBush() {
     // Twigs fan out from the foot and fork once or twice.
     for (int i = 0; i < 9; ++i) {
         const double a = M_PI * (0.12 + 0.76 * i / 8.0);
-        const double len = 15 + 5 * Hash(i, 0, 18);
+        const double len = 21 + 5 * Hash(i, 0, 18);
         const double x1 = 17.5 + std::cos(a) * len * 1.05, y1 = 35 - std::sin(a) * len;
         p.Thick(17.5, 35, x1, y1, 1.6, i % 2 ? t.base : t.dark);
         const double mx = (17.5 + x1) / 2, my = (35 + y1) / 2;
@@ -182,7 +182,7 @@ QImage Fern() {
             p.Line(static_cast<int>(x - leaf), static_cast<int>(y + 1), static_cast<int>(x), static_cast<int>(y), t.light);
             p.Line(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + leaf), static_cast<int>(y + 1), t.base);
         }
-        Blade(p, 17.5, 35, cx, cy, f[0], f[1], 1.0, MakeTones(t.dark, t.dark, t.base));
+        Blade(p, 17.5, 36, cx, cy, f[0], f[1], 1.0, MakeTones(t.dark, t.dark, t.base));
     }
     return p.Take();
 }
@@ -243,13 +243,17 @@ QImage Mushroom() {
 
 QImage Plant(int index) {
     switch (index) {
-        case 13: {  // small brown shrub: twigs showing through dry leaves
+        case 13: {  // small brown shrub: forked stems with tufts of dry leaves
             Pix p({kCellW, kCellH});
-            const Tones twig = MakeTones(QColor(70, 50, 30));
-            for (double a : {0.5, 1.0, 1.57, 2.1, 2.6})
-                p.Thick(17.5, 35, 17.5 + std::cos(a) * 16, 35 - std::sin(a) * 20, 1.2, twig.base);
-            Crown(p, {{17.5, 25, 8}, {10, 29, 5.5}, {25, 29, 5.5}, {12, 20, 5}, {23, 20, 5}, {17.5, 31, 5}},
-                  MakeTones(QColor(90, 62, 30), QColor(140, 100, 50), QColor(190, 150, 84)), 13);
+            const Tones twig = MakeTones(QColor(60, 42, 26), QColor(92, 64, 38), QColor(130, 96, 60));
+            const double ends[6][2] = {{4, 16}, {9, 8}, {17, 4}, {25, 7}, {31, 15}, {17.5, 14}};
+            for (const auto& e : ends) p.Thick(17.5, 35, e[0], e[1] + 3, 1.6, twig.base);
+            std::vector<Clump> tufts;
+            for (const auto& e : ends) tufts.push_back({e[0], e[1] + 2, 4.2});
+            tufts.push_back({9, 24, 4});
+            tufts.push_back({26, 24, 4});
+            tufts.push_back({17.5, 27, 3.5});
+            Crown(p, tufts, MakeTones(QColor(104, 64, 30), QColor(156, 104, 52), QColor(204, 152, 88)), 13);
             return p.Take();
         }
         case 14: case 15: case 21:
