@@ -6,7 +6,7 @@ namespace art::icon_kit {
 
 namespace {
 
-const Mat& DeathBlack() { static const Mat m{QColor(34, 26, 36), QColor(62, 48, 66), QColor(96, 80, 100), QColor(150, 130, 160)}; return m; }
+const Mat& DeathBlack() { static const Mat m{QColor(40, 32, 44), QColor(72, 58, 78), QColor(110, 94, 116), QColor(160, 142, 170)}; return m; }
 const Mat& DevilRed() { static const Mat m{QColor(70, 14, 12), QColor(124, 30, 24), QColor(170, 56, 40), QColor(236, 140, 110)}; return m; }
 const Mat& RedGold() { static const Mat m{QColor(150, 90, 22), QColor(206, 148, 52), QColor(236, 192, 100), QColor(255, 240, 190)}; return m; }
 
@@ -148,7 +148,7 @@ QImage Headgear(int index) {
             break;
         }
         case 47: {
-            const Mat navy = MatOf(QColor(40, 44, 74));
+            const Mat navy = MatOf(QColor(52, 60, 104));
             QPainterPath hat;
             hat.moveTo(2, 28);
             hat.cubicTo(6, 20, 12, 8, 20.5, 8);
@@ -224,23 +224,27 @@ QImage BodyArmour(int index) {
     QPainter& p = canvas.p;
     if (index == 49) {
         const Mat cloth = MatOf(QColor(128, 36, 56));
+        // The hood lying on the back, behind the collar.
+        Round(p, Oval(20.5, 8, 9, 6.5), cloth);
         QPainterPath cloak;
-        cloak.moveTo(14, 5);
-        cloak.lineTo(27, 5);
-        cloak.cubicTo(30, 14, 36, 26, 38, 37);
-        cloak.quadTo(20.5, 40, 3, 37);
-        cloak.cubicTo(5, 26, 11, 14, 14, 5);
+        cloak.moveTo(12, 9);
+        cloak.lineTo(29, 9);
+        cloak.cubicTo(34, 12, 35, 16, 35, 19);
+        cloak.cubicTo(36, 26, 37, 32, 39, 38);
+        cloak.quadTo(20.5, 40, 2, 38);
+        cloak.cubicTo(4, 32, 5, 26, 6, 19);
+        cloak.cubicTo(6, 16, 7, 12, 12, 9);
         cloak.closeSubpath();
         Bevel(p, cloak, cloth, 1.5);
-        // Folds falling from the shoulders.
-        for (qreal x : {11.0, 17.0, 24.0, 30.0}) {
-            Stroke(p, QPointF(20.5 + (x - 20.5) * 0.35, 10), QPointF(x, 37), cloth.dark, 1.2);
-            Stroke(p, QPointF(20.5 + (x - 20.5) * 0.35 - 1, 11), QPointF(x - 1.5, 36), cloth.light, 0.8);
+        // The open front shows the dark lining; folds fall from the shoulders.
+        Fill(p, Poly({{20.5, 13}, {25, 39}, {16, 39}}), cloth.dark.darker(150));
+        for (qreal x : {8.0, 13.0, 28.0, 33.0}) {
+            Stroke(p, QPointF(20.5 + (x - 20.5) * 0.45, 14), QPointF(x, 37), cloth.dark, 1.2);
+            Stroke(p, QPointF(20.5 + (x - 20.5) * 0.45 - 1, 15), QPointF(x - 1.5, 36), cloth.light, 0.8);
         }
-        // Collar and the clasp.
-        Bevel(p, Poly({{11, 6}, {30, 6}, {27, 12}, {14, 12}}), cloth, 1.0);
-        Round(p, Oval(20.5, 11, 3.2, 3.2), Gold());
-        Glint(p, 8, 30, cloth.shine);
+        Bevel(p, Poly({{10, 10}, {31, 10}, {27, 15}, {14, 15}}), cloth, 1.0);
+        Round(p, Oval(20.5, 14, 3.2, 3.2), Gold());
+        Glint(p, 9, 24, cloth.shine);
         return canvas.Take();
     }
     if (index == 54) {
@@ -264,7 +268,7 @@ QImage BodyArmour(int index) {
     }
     Mat m;
     switch (index) {
-        case 50: m = Wood(); break;
+        case 50: m = MatOf(QColor(172, 116, 62)); break;
         case 51: m = RedGold(); break;
         case 52: m = Dragon(); break;
         default: m = Steel(); break;
@@ -349,17 +353,30 @@ QImage Garment(int index) {
             break;
         }
         case 57: {
-            const Mat& l = Leather();
+            // A pair seen from above: tan soles, dark straps over the toes and
+            // the instep, joined by a thong.
+            const Mat& strap = DarkLeather();
             for (int k = 0; k < 2; ++k) {
                 p.save();
-                p.translate(k ? 27 : 14, 21);
-                p.rotate(k ? 8 : -8);
-                const QPainterPath sole = Oval(0, -8, 6.5, 8).united(Box(-5.5, -8, 11, 14, 3)).united(Oval(0, 8, 5.5, 7));
-                Bevel(p, sole, PaleWood(), 1.2);
-                Fill(p, Oval(0, -7, 4.5, 6).united(Oval(0, 8, 3.5, 5)), PaleWood().base.darker(110));
-                // Straps over the toes and round the ankle.
-                for (qreal y : {-10.0, -4.0, 5.0}) Bevel(p, Box(-7, y, 14, 3, 1), l, 0.8);
-                Bevel(p, Box(-1.5, -4, 3, 12), l, 0.6);
+                p.translate(k ? 28 : 13, 20.5);
+                p.rotate(k ? 7 : -7);
+                QPainterPath sole;
+                sole.moveTo(0, -17);
+                sole.cubicTo(6, -17, 7.5, -10, 6.5, -3);
+                sole.cubicTo(5.5, 4, 5, 10, 4, 14);
+                sole.cubicTo(3, 18, -3, 18, -4, 14);
+                sole.cubicTo(-5, 10, -5.5, 4, -6.5, -3);
+                sole.cubicTo(-7.5, -10, -6, -17, 0, -17);
+                sole.closeSubpath();
+                Bevel(p, sole, Leather(), 1.3);
+                Fill(p, Oval(-1, -9, 3.5, 5), Leather().light);
+                p.save();
+                p.setClipPath(sole);
+                Bevel(p, Box(-8, -11, 16, 3.2), strap, 0.8);
+                Bevel(p, Box(-8, -1, 16, 3.2), strap, 0.8);
+                p.restore();
+                Bevel(p, Box(-1.3, -9, 2.6, 9), strap, 0.6);
+                Dot(p, k ? 4 : 3, 0, Gold().light);
                 p.restore();
             }
             break;

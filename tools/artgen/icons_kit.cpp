@@ -25,7 +25,7 @@ const Mat& Bronze() { static const Mat m{QColor(122, 66, 30), QColor(176, 106, 5
 const Mat& Gold() { static const Mat m{QColor(170, 112, 18), QColor(226, 170, 34), QColor(250, 214, 84), QColor(255, 248, 190)}; return m; }
 const Mat& Dragon() { static const Mat m{QColor(26, 88, 54), QColor(48, 140, 82), QColor(104, 190, 110), QColor(200, 240, 160)}; return m; }
 const Mat& Bone() { static const Mat m{QColor(166, 150, 118), QColor(216, 204, 174), QColor(240, 234, 214), QColor(255, 255, 246)}; return m; }
-const Mat& Leather() { static const Mat m{QColor(104, 60, 28), QColor(150, 94, 50), QColor(190, 132, 78), QColor(220, 172, 118)}; return m; }
+const Mat& Leather() { static const Mat m{QColor(124, 78, 38), QColor(182, 124, 66), QColor(216, 164, 102), QColor(242, 206, 152)}; return m; }
 const Mat& DarkLeather() { static const Mat m{QColor(58, 36, 22), QColor(90, 58, 36), QColor(126, 86, 56), QColor(164, 122, 86)}; return m; }
 const Mat& Iron() { static const Mat m{QColor(54, 56, 62), QColor(88, 92, 100), QColor(126, 130, 140), QColor(184, 190, 200)}; return m; }
 const Mat& Glass() { static const Mat m{QColor(150, 176, 190), QColor(196, 220, 230), QColor(226, 242, 248), QColor(255, 255, 255)}; return m; }

@@ -266,12 +266,25 @@ QImage Ore(int index) {
         case 35: vein = MatOf(QColor(218, 40, 40)); break;
         default: vein = MatOf(QColor(196, 104, 48)); break;  // rust of iron ore
     }
-    const QPointF spots[] = {{12, 24}, {19, 13}, {20, 28}, {30, 22}, {9, 30}, {29, 13}, {16, 33}};
+    // Veins running through the rock, and chunks of the mineral along them.
+    p.save();
+    p.setClipPath(lump);
+    QPainterPath veins;
+    veins.moveTo(5, 27);
+    veins.cubicTo(12, 22, 17, 26, 22, 19);
+    veins.cubicTo(25, 15, 30, 16, 36, 12);
+    veins.moveTo(14, 37);
+    veins.cubicTo(17, 32, 24, 31, 31, 23);
+    p.setPen(QPen(vein.dark, 1.3));
+    p.drawPath(veins);
+    p.restore();
+    const QPointF spots[] = {{11, 24}, {19, 12}, {22, 20}, {30, 16}, {8, 31}, {27, 27}, {17, 32}};
     int k = 0;
     for (const QPointF& c : spots) {
-        const qreal r = (k++ % 3 == 0) ? 2.8 : 2.0;
-        Fill(p, Poly({{c.x() - r, c.y()}, {c.x(), c.y() - r}, {c.x() + r, c.y() + 0.3}, {c.x() + 0.3, c.y() + r}}), vein.dark);
-        Fill(p, Poly({{c.x() - r + 0.6, c.y() - 0.2}, {c.x(), c.y() - r + 0.6}, {c.x() + r - 0.8, c.y()}, {c.x(), c.y() + 0.4}}), vein.light);
+        const qreal r = (k++ % 2 == 0) ? 3.4 : 2.6;
+        Fill(p, Poly({{c.x() - r, c.y()}, {c.x() - 0.3, c.y() - r}, {c.x() + r, c.y() + 0.3}, {c.x() + 0.3, c.y() + r}}), vein.dark);
+        Fill(p, Poly({{c.x() - r + 0.8, c.y() - 0.2}, {c.x() - 0.2, c.y() - r + 0.8}, {c.x() + r - 1.0, c.y()}, {c.x(), c.y() + 0.5}}), vein.base);
+        Fill(p, Poly({{c.x() - r + 0.9, c.y() - 0.3}, {c.x() - 0.3, c.y() - r + 0.9}, {c.x(), c.y() - 0.3}}), vein.light);
         Dot(p, static_cast<int>(c.x()) - 1, static_cast<int>(c.y()) - 1, vein.shine);
     }
     return canvas.Take();

@@ -91,11 +91,11 @@ QImage Crest(int index) {
     return canvas.Take();
 }
 
-// One key in iron (12), bronze (13) and gold (14).
+// One key in steel (12), bronze (13) and gold (14).
 QImage Key(int index) {
     Canvas canvas;
     QPainter& p = canvas.p;
-    const Mat m = index == 12 ? Iron() : index == 13 ? Bronze() : Gold();
+    const Mat m = index == 12 ? Steel() : index == 13 ? Bronze() : Gold();
     const QPainterPath bow = Oval(11, 11, 8.5, 8.5).subtracted(Oval(11, 11, 3.6, 3.6));
     const QPainterPath shaft = Bar({15, 15}, {36, 36}, 4.6);
     // The bit: two teeth on the lower left of the shaft's end.

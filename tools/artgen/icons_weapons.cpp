@@ -20,7 +20,7 @@ QImage Weapon(int index) {
     QPainter& p = canvas.p;
     switch (index) {
         case 76: {
-            const Mat& w = Wood();
+            const Mat w = MatOf(QColor(176, 122, 66));
             QPainterPath club;
             club.moveTo(4, 34);
             club.lineTo(8, 38);
