@@ -10,10 +10,11 @@ namespace {
 
 QColor CrystalColour(int index) {
     switch (index) {
-        case 7: return QColor(238, 200, 40);   // yellow
-        case 8: return QColor(60, 184, 76);    // green
-        case 9: return QColor(44, 186, 224);   // cyan
-        case 10: return QColor(150, 86, 226);  // violet
+        // The base tones of the crystal outcrops and large crystals.
+        case 7: return QColor(242, 204, 40);   // yellow
+        case 8: return QColor(48, 170, 70);    // green
+        case 9: return QColor(74, 202, 228);   // cyan
+        case 10: return QColor(124, 64, 200);  // violet
         default: return QColor(214, 36, 84);   // red, with a violet cast: shown for both
     }
 }
