@@ -149,20 +149,26 @@ QImage Headgear(int index) {
         }
         case 47: {
             const Mat navy = MatOf(QColor(52, 60, 104));
+            // A bicorne from the front: two upturned points and a peaked crown.
             QPainterPath hat;
-            hat.moveTo(2, 28);
-            hat.cubicTo(6, 20, 12, 8, 20.5, 8);
-            hat.cubicTo(29, 8, 35, 20, 39, 28);
-            hat.cubicTo(30, 33, 11, 33, 2, 28);
+            hat.moveTo(1, 20);
+            hat.cubicTo(8, 19, 12, 6, 20.5, 6);
+            hat.cubicTo(29, 6, 33, 19, 40, 20);
+            hat.cubicTo(36, 27, 30, 33, 20.5, 33);
+            hat.cubicTo(11, 33, 5, 27, 1, 20);
             hat.closeSubpath();
             Round(p, hat, navy);
-            // Gold braid along the brim.
+            // Gold braid along the lower edge, inside the hat's outline.
             QPainterPath braid;
-            braid.moveTo(2, 28);
-            braid.cubicTo(11, 33, 30, 33, 39, 28);
+            braid.moveTo(1, 20);
+            braid.cubicTo(5, 27, 11, 33, 20.5, 33);
+            braid.cubicTo(30, 33, 36, 27, 40, 20);
             p.save();
-            p.setPen(QPen(Gold().base, 2.2));
+            p.setClipPath(hat);
+            p.setPen(QPen(Gold().base, 4.0));
             p.drawPath(braid);
+            p.setPen(QPen(Gold().light, 1.0));
+            p.drawPath(braid.translated(0, -1.2));
             p.restore();
             // The cockade and its feather.
             Round(p, Oval(20.5, 23, 4.5, 4.5), MatOf(QColor(200, 40, 40)));

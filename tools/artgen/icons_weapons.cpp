@@ -82,8 +82,8 @@ QImage Weapon(int index) {
             Fill(p, Poly({{13, 23}, {32, 4}, {37, 4}, {35, 6}, {15.5, 25.5}}), s.light);
             Fill(p, Poly({{18, 28}, {37, 9}, {37, 4}, {35, 6}, {15.5, 25.5}}), s.dark.lighter(120));
             Stroke(p, QPointF(17, 24.5), QPointF(33, 8.5), s.shine, 0.8);
-            Bevel(p, Bar({9, 22}, {19, 32}, 3.6), Gold(), 0.8);  // cross-guard
-            Bevel(p, Bar({8, 33}, {14, 27}, 3.4), DarkLeather(), 0.7);
+            Bevel(p, Bar({10.5, 20.5}, {20.5, 30.5}, 3.6), Gold(), 0.8);  // cross-guard
+            Bevel(p, Bar({8, 33}, {14.5, 26.5}, 3.4), DarkLeather(), 0.7);
             Round(p, Oval(6.5, 34.5, 3, 3), Gold());
             Glint(p, 29, 10, s.shine);
             break;
