@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include "debug/console.h"
+#include "items/offer.h"
+#include "items/pack.h"
 #include "play/hero_step.h"
 #include "play/input.h"
 #include "shell/error_exit.h"
@@ -22,8 +22,13 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent) : QWidget(pa
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    BuildPanels();
+    layout_ = std::make_unique<GameLayout>(this);
+    WireMapView();
+    WirePanels();
 
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer3_.setObjectName(QStringLiteral("Timer3"));
     timer1_.setInterval(10);
     timer2_.setInterval(50);
     timer3_.setInterval(1000);
@@ -37,23 +42,44 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent) : QWidget(pa
     LoadStep(game_, mapPath);
     SyncControls();
 
+    // The first control in the focus order has the keyboard when the window
+    // opens; the map view gets it only once clicked.
+    layout_->picFrame[kPanelMap]->setFocus();
     qApp->installEventFilter(this);
 }
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 
-void GameWindow::BuildPanels() {
-    static const QRect kPanelRects[4] = {QRect(16, 16, 574, 518), QRect(608, 16, 159, 518),
-                                         QRect(312, 208, 414, 320), QRect(184, 456, 372, 138)};
-    for (int i = 0; i < 4; ++i) {
-        auto* panel = new QWidget(this);
-        panel->setObjectName(QStringLiteral("picFrame%1").arg(i));
-        panel->setGeometry(kPanelRects[i]);
-        panels_[static_cast<std::size_t>(i)] = panel;
-    }
-    picMap_ = new MapView(this, panels_[0]);
-    picMap_->setObjectName(QStringLiteral("picMap"));
-    picMap_->setGeometry(7, 7, kMapViewWidth, kMapViewHeight);
+void GameWindow::WireMapView() {
+    MapView* view = layout_->picMap;
+    connect(view, &MapView::keyDown, this, [this](int code) { Handle([this, code] { MapKeyDown(game_, code); }); });
+    connect(view, &MapView::typed, this, [this](char32_t ch) { Handle([this, ch] { ConsoleKey(game_, ch); }); });
+    connect(view, &MapView::mouseMoved, this,
+            [this](double x, double y) { Handle([this, x, y] { MapMouseMove(game_, x, y); }); });
+    connect(view, &MapView::mouseDown, this,
+            [this](int button) { Handle([this, button] { MapMouseDown(game_, button); }); });
+    connect(view, &MapView::clicked, this, [this] { Handle([this] { MapClick(game_); }); });
+}
+
+void GameWindow::WirePanels() {
+    GameLayout& ui = *layout_;
+    for (int i = 0; i < kPackSlots; ++i)
+        connect(ui.imgPredmet[static_cast<std::size_t>(i)], &SlotImage::clicked, this,
+                [this, i] { Handle([this, i] { SelectPackSlot(game_, i); }); });
+    for (int i = 0; i < kEquipmentSlots; ++i)
+        connect(ui.imgDospehi[static_cast<std::size_t>(i)], &SlotImage::clicked, this,
+                [this, i] { Handle([this, i] { EquipmentSlotClick(game_, i); }); });
+    connect(ui.imgPak, &SlotImage::clicked, this, [this] { Handle([this] { OpenPack(game_); }); });
+    for (int i = 0; i < kPackButtons; ++i)
+        connect(ui.cmdPackShow[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+                [this, i] { Handle([this, i] { PackButtonClick(game_, i); }); });
+    for (int i = 0; i < kOfferButtons; ++i)
+        connect(ui.cmdOk[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+                [this, i] { Handle([this, i] { OfferButtonClick(game_, i); }); });
+    connect(ui.picPackShow, &PicturePanel::surfaceClicked, this,
+            [this] { Handle([this] { RaisePanel(game_, kPanelPack); }); });
+    connect(ui.picStatus, &PicturePanel::surfaceClicked, this,
+            [this] { Handle([this] { RaisePanel(game_, kPanelStatus); }); });
 }
 
 void GameWindow::HandleImpl(const std::function<void()>& rule) {
@@ -65,12 +91,7 @@ void GameWindow::HandleImpl(const std::function<void()>& rule) {
 
 void GameWindow::SyncControls() {
     const Controls& ui = game_.ui;
-    for (int i = 0; i < kPanelCount; ++i) {
-        QWidget* panel = panels_[static_cast<std::size_t>(i)];
-        panel->setVisible(ui.panelVisible[static_cast<std::size_t>(i)]);
-        panel->move(ui.panelPos[static_cast<std::size_t>(i)].x, ui.panelPos[static_cast<std::size_t>(i)].y);
-    }
-    for (int panel : ui.panelOrder) panels_[static_cast<std::size_t>(panel)]->raise();
+    layout_->Show(ui);
     if (ui.timer1Enabled != timer1_.isActive()) ui.timer1Enabled ? timer1_.start() : timer1_.stop();
     if (ui.timer2Enabled != timer2_.isActive()) ui.timer2Enabled ? timer2_.start() : timer2_.stop();
     if (ui.timer3Enabled != timer3_.isActive()) ui.timer3Enabled ? timer3_.start() : timer3_.stop();
@@ -78,7 +99,7 @@ void GameWindow::SyncControls() {
 
 void GameWindow::Timer1Tick() {
     Handle([this] { DrawFrame(game_, sprites_, canvas_); });
-    picMap_->SetFrame(canvas_.picMap);
+    layout_->picMap->SetFrame(canvas_.picMap);
 }
 
 void GameWindow::Timer2Tick() {
@@ -104,59 +125,6 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-MapView::MapView(GameWindow* window, QWidget* parent) : QWidget(parent), window_(window) {
-    setFocusPolicy(Qt::ClickFocus);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void MapView::SetFrame(const Surface& surface) {
-    // A copy of the finished frame: the widget only ever paints whole frames.
-    frame_ = QImage(reinterpret_cast<const uchar*>(surface.pixels.data()), surface.width, surface.height,
-                    surface.width * 4, QImage::Format_RGB32)
-                 .copy();
-    update();
-}
-
-void MapView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
-    else painter.fillRect(rect(), QColor(0, 128, 128));
-}
-
-void MapView::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    int code = 0;
-    switch (key) {
-        case Qt::Key_Left: code = kKeyLeft; break;
-        case Qt::Key_Up: code = kKeyUp; break;
-        case Qt::Key_Right: code = kKeyRight; break;
-        case Qt::Key_Down: code = kKeyDown; break;
-        case Qt::Key_Space: code = kKeySpace; break;
-        default: break;
-    }
-    if (code != 0) window_->Handle([this, code] { MapKeyDown(window_->State(), code); });
-    const QString text = event->text();
-    for (const char32_t ch : text.toStdU32String())
-        window_->Handle([this, ch] { ConsoleKey(window_->State(), ch); });
-    event->accept();
-}
-
-void MapView::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    window_->Handle([this, p] { MapMouseMove(window_->State(), p.x(), p.y()); });
-}
-
-void MapView::mousePressEvent(QMouseEvent* event) {
-    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
-    window_->Handle([this, button] { MapMouseDown(window_->State(), button); });
-}
-
-void MapView::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint()))
-        window_->Handle([this] { MapClick(window_->State()); });
 }
 
 }  // namespace poekhali

@@ -2,19 +2,19 @@
 // frmGame: the 800 × 600 game window with its panels, the map view and the
 // three timers. Every event is forwarded to one rule; after it the window
 // copies the controls model onto its widgets.
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "render/map_canvas.h"
 #include "render/sprites.h"
 #include "shell/game.h"
+#include "ui/game_layout.h"
+#include "ui/map_view.h"
 
 namespace poekhali {
-
-class MapView;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -25,8 +25,9 @@ public:
 
     Game& State() { return game_; }
     const MapCanvas& Canvas() const { return canvas_; }
-    QWidget* Panel(int i) const { return panels_[static_cast<std::size_t>(i)]; }
-    MapView* Map() const { return picMap_; }
+    const GameLayout& Layout() const { return *layout_; }
+    QWidget* Panel(int i) const { return layout_->picFrame[static_cast<std::size_t>(i)]; }
+    MapView* Map() const { return layout_->picMap; }
     QTimer& Timer1() { return timer1_; }
     QTimer& Timer2() { return timer2_; }
     QTimer& Timer3() { return timer3_; }
@@ -43,14 +44,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildPanels();
     void HandleImpl(const std::function<void()>& rule);
+    void WireMapView();
+    void WirePanels();
 
     Game game_;
     SpriteSets sprites_;
     MapCanvas canvas_;
-    std::array<QWidget*, 4> panels_{};
-    MapView* picMap_ = nullptr;
+    std::unique_ptr<GameLayout> layout_;
     QTimer timer1_, timer2_, timer3_;
 };
 
@@ -58,24 +59,5 @@ template <class F>
 void GameWindow::Handle(F&& rule) {
     HandleImpl(std::function<void()>(std::forward<F>(rule)));
 }
-
-// picMap: shows the composed frame whole and forwards its input.
-class MapView : public QWidget {
-    Q_OBJECT
-public:
-    MapView(GameWindow* window, QWidget* parent);
-    void SetFrame(const Surface& surface);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    GameWindow* window_;
-    QImage frame_;
-};
 
 }  // namespace poekhali

@@ -1,0 +1,65 @@
+#include "ui/map_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "play/input.h"
+#include "render/map_canvas.h"
+#include "ui/picture_panel.h"
+
+namespace poekhali {
+
+MapView::MapView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picMap"));
+    setGeometry(7, 7, kMapViewWidth, kMapViewHeight);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MapView::SetFrame(const Surface& surface) {
+    // A copy of the finished frame: the widget only ever paints whole frames.
+    frame_ = QImage(reinterpret_cast<const uchar*>(surface.pixels.data()), surface.width, surface.height,
+                    surface.width * 4, QImage::Format_RGB32)
+                 .copy();
+    update();
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
+    else painter.fillRect(rect(), QColor(0, 128, 128));
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    int code = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: code = kKeyLeft; break;
+        case Qt::Key_Up: code = kKeyUp; break;
+        case Qt::Key_Right: code = kKeyRight; break;
+        case Qt::Key_Down: code = kKeyDown; break;
+        case Qt::Key_Space: code = kKeySpace; break;
+        default: break;
+    }
+    if (code != 0) emit keyDown(code);
+    for (const char32_t ch : event->text().toStdU32String()) emit typed(ch);
+    event->accept();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit mouseMoved(p.x(), p.y());
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseDown(ButtonCode(event->button()));
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+}  // namespace poekhali

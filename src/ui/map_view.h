@@ -1,0 +1,35 @@
+#pragma once
+// picMap: shows the composed frame whole and reports its input. It takes the
+// keyboard only once it has been clicked.
+#include <QImage>
+#include <QWidget>
+
+#include "render/surface.h"
+
+namespace poekhali {
+
+class MapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapView(QWidget* parent);
+    void SetFrame(const Surface& surface);
+
+signals:
+    void keyDown(int keyCode);         // arrows and Space, as the rules' key codes
+    void typed(char32_t character);    // every character typed, for the console
+    void mouseMoved(double x, double y);
+    void mouseDown(int button);        // 1 left, 2 right, 4 middle
+    void clicked();                    // left button pressed and released on the view
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage frame_;
+};
+
+}  // namespace poekhali

@@ -1,0 +1,43 @@
+#pragma once
+// An image control for one pack or equipment slot. How a picture fits the
+// slot is the slot's own: equipment slots take the icon's size, the pack's
+// slots and the second hand scale every icon to their fixed size.
+#include <QPixmap>
+#include <QWidget>
+#include <cstdint>
+
+namespace poekhali {
+
+enum class SlotFit {
+    TakeIconSize,  // the control becomes as big as the picture it shows
+    Scale,         // the control keeps its size; the picture is scaled into it
+};
+
+class SlotImage : public QWidget {
+    Q_OBJECT
+public:
+    SlotImage(QWidget* parent, const QString& name, const QRect& geometry, SlotFit fit);
+
+    // An imgSubject index, or kNoPicture for the empty picture (the panel
+    // beneath shows through).
+    void SetPicture(std::int32_t index);
+    std::int32_t Picture() const { return index_; }
+    // Shows a picture that is no item icon (the pack icon, a test's own).
+    void SetPixmap(const QPixmap& picture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    SlotFit fit_;
+    std::int32_t index_;
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace poekhali
