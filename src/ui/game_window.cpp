@@ -3,18 +3,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "debug/console.h"
-#include "items/offer.h"
-#include "items/pack.h"
+#include "items/panel_drag.h"
 #include "play/hero_step.h"
-#include "play/input.h"
+#include "render/qt_text_printer.h"
 #include "shell/error_exit.h"
 #include "shell/frame.h"
 #include "shell/load_step.h"
 
 namespace poekhali {
 
-GameWindow::GameWindow(const std::string& mapPath, QWidget* parent) : QWidget(parent) {
+GameWindow::GameWindow(const std::string& mapPath, QWidget* parent)
+    : QWidget(parent), printer_(std::make_unique<QtTextPrinter>(canvas_.picMap)), drag_(std::make_unique<PanelDrag>()) {
+    canvas_.printer = printer_.get();
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(800, 600);
     setAutoFillBackground(true);
@@ -25,6 +25,7 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent) : QWidget(pa
     layout_ = std::make_unique<GameLayout>(this);
     WireMapView();
     WirePanels();
+    WireDrag();
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer2_.setObjectName(QStringLiteral("Timer2"));
@@ -50,36 +51,21 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent) : QWidget(pa
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 
-void GameWindow::WireMapView() {
-    MapView* view = layout_->picMap;
-    connect(view, &MapView::keyDown, this, [this](int code) { Handle([this, code] { MapKeyDown(game_, code); }); });
-    connect(view, &MapView::typed, this, [this](char32_t ch) { Handle([this, ch] { ConsoleKey(game_, ch); }); });
-    connect(view, &MapView::mouseMoved, this,
-            [this](double x, double y) { Handle([this, x, y] { MapMouseMove(game_, x, y); }); });
-    connect(view, &MapView::mouseDown, this,
-            [this](int button) { Handle([this, button] { MapMouseDown(game_, button); }); });
-    connect(view, &MapView::clicked, this, [this] { Handle([this] { MapClick(game_); }); });
-}
-
-void GameWindow::WirePanels() {
-    GameLayout& ui = *layout_;
-    for (int i = 0; i < kPackSlots; ++i)
-        connect(ui.imgPredmet[static_cast<std::size_t>(i)], &SlotImage::clicked, this,
-                [this, i] { Handle([this, i] { SelectPackSlot(game_, i); }); });
-    for (int i = 0; i < kEquipmentSlots; ++i)
-        connect(ui.imgDospehi[static_cast<std::size_t>(i)], &SlotImage::clicked, this,
-                [this, i] { Handle([this, i] { EquipmentSlotClick(game_, i); }); });
-    connect(ui.imgPak, &SlotImage::clicked, this, [this] { Handle([this] { OpenPack(game_); }); });
-    for (int i = 0; i < kPackButtons; ++i)
-        connect(ui.cmdPackShow[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
-                [this, i] { Handle([this, i] { PackButtonClick(game_, i); }); });
-    for (int i = 0; i < kOfferButtons; ++i)
-        connect(ui.cmdOk[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
-                [this, i] { Handle([this, i] { OfferButtonClick(game_, i); }); });
-    connect(ui.picPackShow, &PicturePanel::surfaceClicked, this,
-            [this] { Handle([this] { RaisePanel(game_, kPanelPack); }); });
-    connect(ui.picStatus, &PicturePanel::surfaceClicked, this,
-            [this] { Handle([this] { RaisePanel(game_, kPanelStatus); }); });
+void GameWindow::WireDrag() {
+    // A press on a panel's own border grabs it; the panel keeps the pointer
+    // until the release, so the moves and the release reach the same panel.
+    for (int i = 0; i < kPanelCount; ++i) {
+        PicturePanel* panel = layout_->picFrame[static_cast<std::size_t>(i)];
+        connect(panel, &PicturePanel::surfacePressed, this, [this, i](int button, QPoint p) {
+            Handle([this, i, button, p] { drag_->Press(game_, i, button, Point{p.x(), p.y()}); });
+        });
+        connect(panel, &PicturePanel::surfaceMoved, this, [this](QPoint p) {
+            if (drag_->Active()) Handle([this, p] { drag_->Move(game_, Point{p.x(), p.y()}); });
+        });
+        connect(panel, &PicturePanel::surfaceReleased, this, [this] {
+            if (drag_->Active()) Handle([this] { drag_->Release(game_); });
+        });
+    }
 }
 
 void GameWindow::HandleImpl(const std::function<void()>& rule) {

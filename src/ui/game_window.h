@@ -16,6 +16,9 @@
 
 namespace poekhali {
 
+class PanelDrag;
+class QtTextPrinter;
+
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,11 +50,14 @@ private:
     void HandleImpl(const std::function<void()>& rule);
     void WireMapView();
     void WirePanels();
+    void WireDrag();
 
     Game game_;
     SpriteSets sprites_;
     MapCanvas canvas_;
+    std::unique_ptr<QtTextPrinter> printer_;  // the console's and overlay's text on picMap
     std::unique_ptr<GameLayout> layout_;
+    std::unique_ptr<PanelDrag> drag_;
     QTimer timer1_, timer2_, timer3_;
 };
 

@@ -1,0 +1,166 @@
+// The controls model copied onto the widgets: captions, panels, slot
+// pictures with each slot's fit, the selection frame and the timers.
+#include <QPainter>
+
+#include "widget_fixture.h"
+
+namespace poekhali {
+namespace {
+
+using test::GameWindowTest;
+
+TEST_F(GameWindowTest, ValueLabelGrowsToTheRightFromItsLeftEdge) {
+    auto* money = Find<CaptionLabel>("lblInfo14");
+    Ui().lblInfo[14] = "0";
+    Sync();
+    const int narrow = money->width();
+
+    Ui().lblInfo[14] = "1234567";
+    Sync();
+    EXPECT_EQ(money->text(), "1234567");
+    EXPECT_EQ(money->pos(), QPoint(80, 360));
+    EXPECT_EQ(money->height(), 13);
+    EXPECT_GT(money->width(), narrow);
+    EXPECT_GE(money->width(), money->fontMetrics().horizontalAdvance("1234567"));
+
+    Ui().lblInfo[14] = "0";
+    Sync();
+    EXPECT_EQ(money->width(), narrow);
+    EXPECT_EQ(money->pos(), QPoint(80, 360));
+}
+
+TEST_F(GameWindowTest, PanelsFollowTheModel) {
+    ShowWindow();
+    Ui().panelVisible[kPanelPack] = true;
+    Ui().panelPos[kPanelOffer] = Point{10, 20};
+    Ui().panelVisible[kPanelOffer] = true;
+    Ui().panelOrder = {3, 1, 2, 0};
+    Sync();
+    EXPECT_TRUE(Find("picFrame2")->isVisible());
+    EXPECT_TRUE(Find("picFrame3")->isVisible());
+    EXPECT_EQ(Find("picFrame3")->pos(), QPoint(10, 20));
+
+    // Where the pack panel and the map frame overlap, the one in front is hit.
+    const QPoint overlap(400, 300);
+    EXPECT_TRUE(Find("picFrame0")->isAncestorOf(window_.childAt(overlap)));
+    Ui().BringToFront(kPanelPack);
+    Sync();
+    EXPECT_TRUE(Find("picFrame2")->isAncestorOf(window_.childAt(overlap)));
+
+    Ui().panelVisible[kPanelPack] = false;
+    Sync();
+    EXPECT_FALSE(Find("picFrame2")->isVisible());
+    EXPECT_TRUE(Find("picFrame0")->isAncestorOf(window_.childAt(overlap)));
+}
+
+TEST_F(GameWindowTest, CaptionsSelectionFrameAndTimersFollowTheModel) {
+    Ui().lblMasg = "Желаете получить Кирка?";
+    Ui().lblType = "3";
+    Ui().lblInfo[16] = "Кирка";
+    Ui().shpCur = PackSlotPosition(44);
+    Ui().timer3Enabled = true;
+    Ui().timer2Enabled = false;
+    Sync();
+    EXPECT_EQ(Find<QLabel>("lblMasg")->text(), QString::fromUtf8("Желаете получить Кирка?"));
+    EXPECT_EQ(Find<QLabel>("lblType")->text(), "3");
+    EXPECT_EQ(Find<QLabel>("lblInfo16")->text(), QString::fromUtf8("Кирка"));
+    EXPECT_EQ(Find("shpCur")->geometry(), QRect(328, 192, 41, 41));
+    EXPECT_TRUE(window_.Timer3().isActive());
+    EXPECT_FALSE(window_.Timer2().isActive());
+}
+
+// The frame tick shows the model a hundred times a second: a control whose
+// value has not changed is left alone.
+TEST_F(GameWindowTest, UnchangedValuesAreNotWrittenAgain) {
+    auto* energy = Find<CaptionLabel>("lblInfo7");
+    energy->setText("untouched");
+    Sync();
+    EXPECT_EQ(energy->text(), "untouched");
+    Ui().lblInfo[7] = "49,5/50";
+    Sync();
+    EXPECT_EQ(energy->text(), "49,5/50");
+}
+
+TEST_F(GameWindowTest, SlotPicturesFollowTheModelWithEachSlotsFit) {
+    // Icon 0 is 41 × 41, icon 4 is 37 × 38.
+    Ui().dospehiPicture = {0, 4, kNoPicture, 0, kNoPicture, kNoPicture};
+    Ui().predmetPicture[0] = 4;
+    Ui().predmetPicture[44] = 0;
+    Sync();
+    auto* chest = Find<SlotImage>("imgDospehi0");
+    EXPECT_EQ(chest->Picture(), 0);
+    EXPECT_EQ(chest->geometry(), QRect(56, 56, 41, 41));
+    EXPECT_EQ(Find("imgDospehi1")->geometry(), QRect(4, 56, 37, 38));
+    EXPECT_EQ(Find("imgDospehi2")->geometry(), QRect(48, 4, 45, 45));  // never showed an icon
+    EXPECT_EQ(Find("imgDospehi3")->geometry(), QRect(104, 88, 37, 37));
+    EXPECT_EQ(Find<SlotImage>("imgPredmet0")->Picture(), 4);
+    EXPECT_EQ(Find("imgPredmet0")->size(), QSize(41, 41));
+    EXPECT_EQ(Find<SlotImage>("imgPredmet44")->Picture(), 0);
+    EXPECT_EQ(Find<SlotImage>("imgPredmet1")->Picture(), kNoPicture);
+
+    // Taken off again: no picture, and the slot keeps the size it took.
+    Ui().dospehiPicture[0] = kNoPicture;
+    Sync();
+    EXPECT_EQ(chest->Picture(), kNoPicture);
+    EXPECT_EQ(chest->size(), QSize(41, 41));
+}
+
+QPixmap Opaque(QSize size) {
+    QPixmap picture(size);
+    picture.fill(QColor(255, 0, 0));
+    return picture;
+}
+
+// What a slot draws, on a known ground.
+QImage Drawn(QWidget* slot) {
+    QImage image(slot->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    slot->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+TEST_F(GameWindowTest, ScalingSlotsFillTheirWholeSquare) {
+    struct Case {
+        const char* slot;
+        QSize icon;
+        QSize shown;
+    };
+    const Case kCases[] = {
+        {"imgPredmet7", {37, 38}, {41, 41}},  // small crest icons scaled up
+        {"imgDospehi3", {41, 41}, {37, 37}},  // the second hand scales down
+        {"imgDospehi3", {37, 38}, {37, 37}},
+        {"imgDospehi4", {37, 38}, {37, 38}},  // takes the icon's own size
+    };
+    for (const Case& c : kCases) {
+        auto* slot = Find<SlotImage>(c.slot);
+        slot->SetPixmap(Opaque(c.icon));
+        EXPECT_EQ(slot->size(), c.shown) << c.slot;
+        const QImage drawn = Drawn(slot);
+        for (QPoint corner : {QPoint(0, 0), QPoint(c.shown.width() - 1, c.shown.height() - 1)})
+            EXPECT_EQ(drawn.pixelColor(corner), QColor(255, 0, 0)) << c.slot << " at " << corner.x();
+    }
+}
+
+TEST_F(GameWindowTest, AnEmptySlotLetsThePanelShowThrough) {
+    auto* slot = Find<SlotImage>("imgPredmet3");
+    Ui().predmetPicture[3] = 5;
+    Sync();
+    slot->SetPixmap(Opaque({41, 41}));  // as an icon that covers its square would
+    Ui().predmetPicture[3] = kNoPicture;
+    Sync();
+    EXPECT_EQ(Drawn(slot).pixelColor(20, 20), QColor(Qt::black));
+}
+
+TEST_F(GameWindowTest, SelectionFrameIsAOnePixelOutline) {
+    QWidget* frame = Find("shpCur");
+    const QImage drawn = Drawn(frame);
+    EXPECT_EQ(drawn.pixelColor(0, 0), QColor(192, 192, 0));
+    EXPECT_EQ(drawn.pixelColor(40, 40), QColor(192, 192, 0));
+    EXPECT_EQ(drawn.pixelColor(20, 0), QColor(192, 192, 0));
+    EXPECT_EQ(drawn.pixelColor(1, 1), QColor(Qt::black));
+    EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::black));
+}
+
+}  // namespace
+}  // namespace poekhali
