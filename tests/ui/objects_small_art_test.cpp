@@ -1,7 +1,8 @@
-// The one-cell object pictures as the game loads them: picture and mask obey
-// the masked-copy convention, colour families share one outline and stay
-// apart for a player with weak red-green vision, figures stand on the ground,
-// and wall and floor pieces join where they meet on the map.
+// The one-cell object pictures as the game loads them: figures stand on the
+// ground and fill their cell, colour families stay apart also for a player
+// with weak red-green vision, and wall and floor pieces join where they meet
+// on the map. (Sizes, the mask convention and shared masks are checked for
+// the whole set elsewhere.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +27,14 @@ std::vector<int> Range(int first, int last) {
     return v;
 }
 
-// Every one-cell picture drawn so far, by group.
+// Every one-cell picture.
 std::vector<int> OneCellObjects() {
     std::vector<int> v = Range(0, 53);
-    for (int i : Range(97, 112)) v.push_back(i);
-    v.push_back(113);
+    for (int i : {89, 90, 121, 130, 131, 139}) v.push_back(i);
+    for (int i : Range(97, 115)) v.push_back(i);
+    for (int i : Range(123, 128)) v.push_back(i);
+    for (int i : Range(134, 137)) v.push_back(i);
+    for (int i : Range(149, 156)) v.push_back(i);
     return v;
 }
 
@@ -55,35 +59,15 @@ Box FigureBox(const Surface& mask) {
     return b;
 }
 
-TEST(SmallObjectArt, MaskIsBlackOnTheFigureAndPictureIsPureWhiteAroundIt) {
-    for (int i : OneCellObjects()) {
-        SCOPED_TRACE("object " + std::to_string(i));
-        const Surface& pic = Sets().ObjectPic(i);
-        const Surface& mask = Sets().ObjectMask(i);
-        const bool turned = i == 99 || i == 100;
-        EXPECT_EQ(pic.width, turned ? 36 : 35);
-        EXPECT_EQ(pic.height, turned ? 35 : 36);
-        ASSERT_EQ(mask.width, pic.width);
-        ASSERT_EQ(mask.height, pic.height);
-        int figure = 0, stray = 0;
-        for (int y = 0; y < pic.height; ++y)
-            for (int x = 0; x < pic.width; ++x) {
-                const Rgb m = mask.At(x, y);
-                ASSERT_TRUE(m == 0 || m == 0xFFFFFFu) << "grey mask pixel at " << x << "," << y;
-                if (m == 0) ++figure;
-                else if (pic.At(x, y) != 0xFFFFFFu) ++stray;  // would darken the ground
-            }
-        EXPECT_EQ(stray, 0);
-        EXPECT_GT(figure, 35 * 36 / 8) << "too little of a figure to read across the screen";
-    }
-}
-
 TEST(SmallObjectArt, FiguresStandOnTheBottomEdgeAndFillMostOfTheCell) {
     for (int i : OneCellObjects()) {
         if (IsWallOrFloor(i)) continue;  // they fill the sides they join on
         SCOPED_TRACE("object " + std::to_string(i));
-        const Box box = FigureBox(Sets().ObjectMask(i));
+        const Surface& mask = Sets().ObjectMask(i);
+        const Box box = FigureBox(mask);
         EXPECT_EQ(box.bottom, 35);
+        const auto figure = std::count_if(mask.pixels.begin(), mask.pixels.end(), [](std::uint32_t m) { return (m & 0xFFFFFFu) == 0; });
+        EXPECT_GT(figure, 35 * 36 / 8) << "too little of a figure to read across the screen";
         EXPECT_GE(box.Height(), 24);
         EXPECT_GE(box.Width(), 14);
     }
@@ -119,18 +103,7 @@ struct Family {
 std::vector<Family> Families() {
     return {{"round-crowned trees", Range(0, 5)},     {"crystal outcrops, first shape", Range(32, 36)},
             {"crystal outcrops, second shape", Range(37, 41)}, {"crystal outcrops, third shape", Range(42, 46)},
-            {"large crystals", Range(47, 51)}};
-}
-
-TEST(SmallObjectArt, ColourVariantsShareOneMask) {
-    for (const Family& f : Families()) {
-        SCOPED_TRACE(f.name);
-        const Surface& first = Sets().ObjectMask(f.members.front());
-        for (int i : f.members) {
-            EXPECT_EQ(Sets().ObjectMask(i).pixels, first.pixels) << "mask of " << i;
-            if (i != f.members.front()) EXPECT_NE(Sets().ObjectPic(i).pixels, Sets().ObjectPic(f.members.front()).pixels);
-        }
-    }
+            {"large crystals", Range(47, 51)}, {"fires", {89, 90}}, {"robed figures", Range(150, 153)}};
 }
 
 TEST(SmallObjectArt, ColourVariantsStayApartAlsoForWeakRedGreenVision) {

@@ -75,5 +75,8 @@ QImage Tree(int index);        // 0..12, 25..27, 29..31
 QImage Plant(int index);       // 13..24, 28, 52, 53, 113
 QImage Crystal(int index);     // 32..51
 QImage Building(int index);    // 97..112: walls and floor edges
+QImage Furniture(int index);   // 114, 115, 121, 123..127, 134, 135, 155
+QImage Thing(int index);       // 89, 90, 128, 130, 131, 136, 137, 139, 156
+QImage Person(int index);      // 149..154
 
 }  // namespace art::small
