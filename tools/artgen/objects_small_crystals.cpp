@@ -49,9 +49,7 @@ void Prism(Pix& p, double bx, double by, double lean, double w, double len, doub
 // Grey rock the crystals grow from.
 void RockBase(Pix& p, double cx, double rx) {
     const Tones rock = MakeTones(QColor(80, 78, 76), QColor(122, 118, 112), QColor(164, 160, 152));
-    p.Ellipse(cx, 33, rx, 5, [&](double nx, double ny, int x, int y) {
-        return ToneFor(rock, LightOf(nx, ny) + (Hash(x, y, 32) - 0.5) * 0.5);
-    });
+    Mound(p, cx, 33, rx, 5, rock, 32);
     for (int x = static_cast<int>(cx - rx + 2); x < static_cast<int>(cx + rx - 1); ++x) p.Set(x, 35, rock.dark);
 }
 
@@ -89,9 +87,7 @@ QImage LargeCrystal(int colour) {
     Pix p({kCellW, kCellH});
     const Tones t = CrystalTones(colour);
     const Tones rock = MakeTones(QColor(80, 78, 76), QColor(122, 118, 112), QColor(164, 160, 152));
-    p.Ellipse(17.5, 33.5, 11, 3, [&](double nx, double ny, int x, int y) {
-        return ToneFor(rock, LightOf(nx, ny) + (Hash(x, y, 47) - 0.5) * 0.5);
-    });
+    Mound(p, 17.5, 33.5, 11, 3, rock, 47);
     p.Rect(9, 35, 18, 1, rock.dark);
     Prism(p, 17.5, 35, 0.0, 16, 24, 10, t);
     // Facet lines down the middle face.

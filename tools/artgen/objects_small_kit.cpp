@@ -118,6 +118,12 @@ double Hash(int x, int y, int seed) {
     return static_cast<double>(h & 0xFFFFu) / 65535.0;
 }
 
+void Mound(Pix& p, double cx, double cy, double rx, double ry, const Tones& t, int seed, double grain) {
+    p.Ellipse(cx, cy, rx, ry, [&](double nx, double ny, int x, int y) {
+        return ToneFor(t, LightOf(nx, ny) + (Hash(x, y, seed) - 0.5) * grain);
+    });
+}
+
 void TreeTrunk(Pix& p, int x, int top, int width, QColor bark) {
     const Tones t = MakeTones(bark);
     const int bottom = p.H() - 1;

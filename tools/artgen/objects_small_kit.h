@@ -63,6 +63,8 @@ private:
 double Hash(int x, int y, int seed);
 
 // Parts used by several files.
+// A flat heap of ground (sand, earth, rock) round a figure's foot, grainy.
+void Mound(Pix& p, double cx, double cy, double rx, double ry, const Tones& t, int seed, double grain = 0.5);
 void TreeTrunk(Pix& p, int x, int top, int width, QColor bark);
 // A crown of overlapping leafy clumps; the clump list is (cx, cy, r).
 struct Clump {

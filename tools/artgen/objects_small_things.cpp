@@ -164,9 +164,7 @@ QImage Bones(int index) {
 QImage Gravestone() {
     Pix p({kCellW, kCellH});
     const Tones earth = MakeTones(QColor(74, 56, 38), QColor(112, 86, 58), QColor(146, 116, 82));
-    p.Ellipse(17.5, 33, 15, 4, [&](double nx, double ny, int x, int y) {
-        return ToneFor(earth, LightOf(nx, ny) + (Hash(x, y, 139) - 0.5) * 0.5);
-    });
+    Mound(p, 17.5, 33, 15, 4, earth, 139);
     for (int x = 4; x <= 31; ++x) p.Set(x, 35, earth.dark);
     // A rounded slab with a cross cut in it.
     p.Poly(QPolygonF({QPointF(8, 10), QPointF(27, 10), QPointF(27, 33), QPointF(8, 33)}), [&](int x, int) {

@@ -222,9 +222,7 @@ QImage Leafy(int index) {
 QImage SmallTreeOnSand() {
     Pix p({kCellW, kCellH});
     const Tones sand = MakeTones(QColor(186, 156, 98), QColor(226, 200, 140), QColor(246, 228, 182));
-    p.Ellipse(17.5, 32, 14, 4, [&](double nx, double ny, int x, int y) {
-        return ToneFor(sand, LightOf(nx, ny) + (Hash(x, y, 25) - 0.5) * 0.4);
-    });
+    Mound(p, 17.5, 32, 14, 4, sand, 25, 0.4);
     TreeTrunk(p, 16, 20, 4, kBark);
     for (int x = 4; x <= 31; ++x) p.Set(x, 35, sand.base);  // the mound ends on the cell's bottom edge
     for (int x = 6; x <= 29; ++x) p.Set(x, 34, sand.base);
