@@ -135,7 +135,7 @@ TEST(SmallObjectArt, ColourVariantsStayApartAlsoForWeakRedGreenVision) {
             for (std::size_t a = 0; a < means.size(); ++a)
                 for (std::size_t b = a + 1; b < means.size(); ++b) {
                     const double d = std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
-                    EXPECT_GE(d, 30.0) << "objects " << f.members[a] << " and " << f.members[b] << " look alike";
+                    EXPECT_GE(d, 30.0) << "objects " << f.members[a] << " and " << f.members[b] << " look alike (distance " << d << ")";
                 }
         }
     }

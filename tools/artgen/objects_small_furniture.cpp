@@ -78,33 +78,40 @@ QImage Signpost() {
     return p.Take();
 }
 
-// A round table top seen at three quarters, on legs or a pedestal.
+// A round table seen at three quarters: the wooden one on legs, the other
+// under a white cloth hanging in folds to a carved foot.
 QImage RoundTable(bool wooden) {
     Pix p({kCellW, kCellH});
-    const Tones top = wooden ? kWood : kStoneT;
     if (wooden) {
         for (int x : {7, 26}) p.Rect(x, 18, 3, 18, kWood.dark);
         p.Rect(16, 20, 3, 14, kWood.dark);
-    } else {
-        p.Poly(QPolygonF({QPointF(14, 18), QPointF(21, 18), QPointF(23, 31), QPointF(12, 31)}), [&](int x, int) {
-            return ToneFor(top, LightOf((x + 0.5 - 17.5) / 6, 0.3));
+        p.Ellipse(17.5, 14, 17, 9, [&](double, double, int, int) { return kWood.dark; });  // the edge of the top
+        p.Ellipse(17.5, 12, 17, 9, [&](double nx, double ny, int x, int) {
+            return (x + 2) % 6 == 0 ? kWood.dark : ToneFor(kWood, LightOf(nx, ny) + 0.2);
         });
-        p.Ellipse(17.5, 33, 9, 3, [&](double nx, double ny, int, int) { return ToneFor(top, LightOf(nx, ny)); });
+        p.Ball(12, 10, 3.5, 2.5, MakeTones(QColor(200, 140, 60)));  // a loaf
+        p.Ball(23, 12, 3, 2, MakeTones(QColor(210, 210, 200)));     // a bowl
+        return p.Take();
     }
-    // The edge of the top, then the top itself.
-    p.Ellipse(17.5, 14, 17, 9, [&](double, double, int, int) { return top.dark; });
-    p.Ellipse(17.5, 12, 17, 9, [&](double nx, double ny, int x, int y) {
-        if (wooden) return (x + 2) % 6 == 0 ? top.dark : ToneFor(top, LightOf(nx, ny) + 0.2);
-        return ToneFor(top, LightOf(nx, ny) + 0.2 + (Hash(x, y, 121) - 0.5) * 0.3);
+    const Tones cloth = MakeTones(QColor(176, 176, 186), QColor(226, 226, 232), QColor(250, 250, 252));
+    p.Poly(QPolygonF({QPointF(14, 20), QPointF(21, 20), QPointF(21, 31), QPointF(25, 36), QPointF(10, 36), QPointF(14, 31)}), [&](int x, int) {
+        return ToneFor(kDarkWood, LightOf((x + 0.5 - 17.5) / 7, 0));
     });
-    if (!wooden) {  // a jug and a cup on the stone table
-        p.Rect(12, 7, 4, 6, QColor(60, 90, 170));
-        p.Rect(12, 7, 1, 6, QColor(120, 150, 220));
-        p.Rect(21, 10, 3, 3, QColor(230, 226, 210));
-    } else {  // a loaf and a bowl on the wooden one
-        p.Ball(12, 10, 3.5, 2.5, MakeTones(QColor(200, 140, 60)));
-        p.Ball(23, 12, 3, 2, MakeTones(QColor(210, 210, 200)));
-    }
+    // The hanging cloth: wavy lower hem, folds lit from the left.
+    p.Poly(QPolygonF({QPointF(1, 12), QPointF(34, 12), QPointF(33, 27), QPointF(2, 27)}), [&](int x, int y) {
+        const int fold = (x + 1) % 6;
+        if (y >= 26 && fold >= 4) return cloth.dark;
+        return fold == 0 ? cloth.light : (fold >= 4 ? cloth.dark : cloth.base);
+    });
+    p.Ellipse(17.5, 12, 17, 8, [&](double nx, double ny, int, int) { return ToneFor(cloth, LightOf(nx, ny) + 0.45); });
+    // A jug and two cups set out on it.
+    const Tones jug = MakeTones(QColor(40, 70, 150));
+    p.Rect(15, 5, 5, 7, jug.base);
+    p.Rect(15, 5, 1, 7, jug.light);
+    p.Rect(19, 5, 1, 7, jug.dark);
+    p.Rect(20, 7, 1, 3, jug.dark);  // the handle
+    p.Rect(8, 11, 3, 3, QColor(180, 110, 50));
+    p.Rect(25, 10, 3, 3, QColor(180, 110, 50));
     return p.Take();
 }
 

@@ -130,8 +130,8 @@ QImage Palm() {
     }
     const Tones leaf = MakeTones(QColor(30, 96, 30), QColor(58, 146, 46), QColor(118, 196, 80));
     // Fronds: arcs out of the crown, each with a lit upper edge.
-    const double fronds[6][4] = {{-1, -0.2, 13, 0}, {1, -0.25, 14, 1}, {-0.8, 0.7, 12, 2}, {0.9, 0.75, 12, 3}, {-0.3, -1, 9, 4}, {0.45, -0.95, 9, 5}};
-    const double hx = 20, hy = 10;
+    const double fronds[6][4] = {{-1, -0.2, 16, 0}, {1, -0.25, 15, 1}, {-0.8, 0.7, 14, 2}, {0.9, 0.75, 13, 3}, {-0.3, -1, 10, 4}, {0.45, -0.95, 10, 5}};
+    const double hx = 19, hy = 10;
     for (const auto& f : fronds) {
         const double len = f[2];
         for (int s = 0; s <= 24; ++s) {
