@@ -5,6 +5,7 @@
 
 #include "items/panel_drag.h"
 #include "play/hero_step.h"
+#include "render/qt_assets.h"
 #include "render/qt_text_printer.h"
 #include "shell/error_exit.h"
 #include "shell/frame.h"
@@ -37,6 +38,8 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent)
     connect(&timer2_, &QTimer::timeout, this, [this] { Timer2Tick(); });
     connect(&timer3_, &QTimer::timeout, this, [this] { Timer3Tick(); });
 
+    // The picture sets belong to the window from its creation on.
+    sprites_ = LoadSpriteSets();
     game_.decimalSeparator = QLocale::system().decimalPoint().toStdString();
     // The load step: a fault here propagates to the caller, before the window
     // is ever shown.

@@ -22,4 +22,21 @@ inline MapState MapFromText(const std::string& text, const std::string& path = "
 // outer ring blocked by `ring`, blank elsewhere, one extra line at the end.
 std::string RingMap(int maxX, int maxY, const std::string& earth = "00001", const std::string& ring = "close");
 
+// A map built cell by cell: every cell starts with terrain `earth` and blank
+// codes in the other layers; Build() writes it in the file format, with the
+// extra last line.
+class MapBuilder {
+public:
+    MapBuilder(int maxX, int maxY, const std::string& earth = "00001");
+    MapBuilder& Set(Layer layer, int row, int column, const std::string& code);
+    // Blocks the outer ring with `code`.
+    MapBuilder& Ring(const std::string& code = "close");
+    std::string Text() const;
+    MapState Build() const { return MapFromText(Text()); }
+
+private:
+    int maxX_, maxY_;
+    std::vector<std::vector<std::string>> cells_;  // [layer * (maxY + 1) + row][column]
+};
+
 }  // namespace poekhali::test

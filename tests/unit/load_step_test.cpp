@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/map_fixture.h"
+#include "support/sprite_fixture.h"
 #include "shell/checked.h"
 #include "shell/frame.h"
 #include "shell/load_step.h"
@@ -67,19 +68,19 @@ TEST(LoadStep, ResetHeroLeavesWorkCountAlone) {
 TEST(FrameRate, CountsOnlyOnPageTwoAndRestartsAtOne) {
     Game game;
     LoadStep(game, test::MapFromText(test::RingMap(16, 13)));
-    SpriteSets noSprites;
+    const SpriteSets sprites = test::FixtureSprites();
     MapCanvas canvas;
     // Page other than 2: the first tick copies 0, every later one 1.
-    for (int i = 0; i < 5; ++i) DrawFrame(game, noSprites, canvas);
+    for (int i = 0; i < 5; ++i) DrawFrame(game, sprites, canvas);
     FrameRateTick(game);
     EXPECT_EQ(game.s.Fps, 0);
-    for (int i = 0; i < 5; ++i) DrawFrame(game, noSprites, canvas);
+    for (int i = 0; i < 5; ++i) DrawFrame(game, sprites, canvas);
     FrameRateTick(game);
     EXPECT_EQ(game.s.Fps, 1);
     // Page 2 counts whether or not the overlay is on.
     game.s.OverlayPage = 2;
     game.s.OverlayOn = kFalse;
-    for (int i = 0; i < 7; ++i) DrawFrame(game, noSprites, canvas);
+    for (int i = 0; i < 7; ++i) DrawFrame(game, sprites, canvas);
     EXPECT_EQ(game.s.FrameCount, 8);
     FrameRateTick(game);
     EXPECT_EQ(game.s.Fps, 8) << "one more than the frames drawn";

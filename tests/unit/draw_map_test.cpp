@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "render/draw_map.h"
+#include "shell/game_error.h"
+#include "shell/load_step.h"
+#include "support/map_fixture.h"
+#include "support/sprite_fixture.h"
+
+namespace poekhali {
+namespace {
+
+using test::EarthColour;
+using test::MapBuilder;
+using test::ObjectColour;
+
+// A loaded game on `map`, with the view moved to (mapX, mapY) and the hero
+// put outside the view unless a test wants it.
+Game GameOn(MapState map, std::int32_t mapX = 0, std::int32_t mapY = 0) {
+    Game game;
+    LoadStep(game, std::move(map));
+    game.s.MapX = mapX;
+    game.s.MapY = mapY;
+    game.s.HeroPixelX = -100;  // off the view: these tests look at the map
+    return game;
+}
+
+Surface Draw(const Game& game, const SpriteSets& sprites) {
+    MapCanvas canvas;
+    DrawMap(game, sprites, canvas);
+    return canvas.picMap;
+}
+
+// The pixel in the middle of view cell (row i, column j).
+Rgb CellMiddle(const Surface& view, int i, int j) { return view.At(35 * j + 17, 36 * i + 18); }
+
+TEST(DrawMap, TerrainOfEveryViewCellFromTheViewPosition) {
+    MapBuilder map(30, 20);
+    for (int r = 0; r <= 20; ++r)
+        for (int c = 0; c <= 30; ++c) map.Set(Layer::Earth, r, c, "000" + std::to_string(10 + (r + 2 * c) % 20));
+    const SpriteSets sprites = test::FixtureSprites();
+    for (auto [mapX, mapY] : {std::pair{0, 0}, std::pair{3, 5}, std::pair{14, 7}}) {
+        const Surface view = Draw(GameOn(map.Build(), mapX, mapY), sprites);
+        for (int i = 0; i < 14; ++i)
+            for (int j = 0; j < 16; ++j)
+                ASSERT_EQ(CellMiddle(view, i, j), EarthColour(10 + ((mapY + i) + 2 * (mapX + j)) % 20))
+                    << "view (" << mapX << ", " << mapY << ") cell " << i << ", " << j;
+    }
+}
+
+TEST(DrawMap, HiddenColumnSixteenIsDrawnAndColumnSeventeenIsNot) {
+    const SpriteSets sprites = test::FixtureSprites();
+    // A bad code in view column 16 fails although the column is never seen...
+    EXPECT_THROW(Draw(GameOn(MapBuilder(20, 13).Set(Layer::Earth, 3, 16, "xx").Build()), sprites), GameError);
+    EXPECT_THROW(Draw(GameOn(MapBuilder(20, 13).Set(Layer::Object, 3, 16, "Close").Build()), sprites), GameError);
+    // ...while column 17 lies beyond the grid.
+    EXPECT_NO_THROW(Draw(GameOn(MapBuilder(20, 13).Set(Layer::Earth, 3, 17, "xx").Build()), sprites));
+    // A picture anchored in column 16 leaves the visible view untouched.
+    const Surface view = Draw(GameOn(MapBuilder(20, 13).Set(Layer::Object, 3, 16, "00007").Build()), sprites);
+    EXPECT_EQ(view.At(559, 3 * 36 + 18), EarthColour(1));
+}
+
+struct CoverCase {
+    const char* name;
+    std::vector<std::tuple<int, int, std::string>> objects;  // row, column, code
+    int mapX;
+    // Expected colour in the middle of view cells (row, column).
+    std::vector<std::tuple<int, int, Rgb>> expected;
+};
+
+TEST(DrawMap, MultiCellObjectsAnchorClipAndCover) {
+    SpriteSets sprites = test::FixtureSprites();
+    test::SetSolidObject(sprites, 54, 70, 72, ObjectColour(54));     // 2 × 2
+    test::SetSolidObject(sprites, 55, 105, 108, ObjectColour(55));   // 3 × 3
+    test::SetSolidObject(sprites, 120, 70, 36, ObjectColour(120));   // 2 × 1
+    const Rgb grass = EarthColour(1);
+    const CoverCase cases[] = {
+        {"2 × 2 object in view column 15 shows its left half", {{4, 15, "00054"}}, 0,
+         {{4, 15, ObjectColour(54)}, {5, 15, ObjectColour(54)}, {4, 14, grass}, {6, 15, grass}}},
+        {"2 × 2 object in view column 16 does not show", {{4, 16, "00054"}}, 0, {{4, 15, grass}, {5, 15, grass}}},
+        {"3 × 3 object anchored left of the view is not drawn", {{4, 0, "00055"}}, 1,
+         {{4, 0, grass}, {4, 1, grass}, {6, 1, grass}}},
+        {"3 × 3 object anchored in the first column is drawn", {{4, 1, "00055"}}, 1,
+         {{4, 0, ObjectColour(55)}, {6, 2, ObjectColour(55)}, {7, 0, grass}, {4, 3, grass}}},
+        {"a later object in the same row covers an earlier one", {{2, 3, "00120"}, {2, 4, "00007"}}, 0,
+         {{2, 3, ObjectColour(120)}, {2, 4, ObjectColour(7)}}},
+        {"an object of a lower row covers one reaching down", {{2, 3, "00054"}, {3, 4, "00008"}}, 0,
+         {{2, 3, ObjectColour(54)}, {3, 3, ObjectColour(54)}, {2, 4, ObjectColour(54)}, {3, 4, ObjectColour(8)}}},
+        {"an earlier object never covers a later one", {{3, 4, "00008"}, {2, 3, "00054"}}, 0,
+         {{3, 4, ObjectColour(8)}}},
+        {"no terrain is drawn over a spreading object", {{2, 3, "00055"}}, 0,
+         {{4, 5, ObjectColour(55)}}},
+        {"close and five blanks draw terrain only", {{2, 3, "close"}, {2, 4, "     "}}, 0,
+         {{2, 3, grass}, {2, 4, grass}}},
+        {"object codes with blanks around the number", {{2, 3, "  7  "}, {2, 4, "00156"}}, 0,
+         {{2, 3, ObjectColour(7)}, {2, 4, ObjectColour(156)}}},
+    };
+    for (const CoverCase& c : cases) {
+        MapBuilder map(30, 20);
+        for (const auto& [row, column, code] : c.objects) map.Set(Layer::Object, row, column, code);
+        const Surface view = Draw(GameOn(map.Build(), c.mapX, 0), sprites);
+        for (const auto& [i, j, colour] : c.expected)
+            EXPECT_EQ(CellMiddle(view, i, j), colour) << c.name << ": view cell " << i << ", " << j;
+    }
+}
+
+TEST(DrawMap, ObjectsKeepTheirSurroundAndCoverWithTheirFigure) {
+    SpriteSets sprites = test::FixtureSprites();
+    // Objects 0 and 2 share one shape (the left half of the cell), other colours.
+    test::SetObject(sprites, 0, 35, 36, 0, 0, 17, 36, MakeRgb(0, 160, 0));
+    test::SetObject(sprites, 2, 35, 36, 0, 0, 17, 36, MakeRgb(128, 128, 128));
+    const Surface view =
+        Draw(GameOn(MapBuilder(20, 13, "00003").Set(Layer::Object, 1, 1, "00000").Set(Layer::Object, 1, 2, "00002").Build()),
+             sprites);
+    EXPECT_EQ(view.At(35 + 5, 36 + 5), MakeRgb(0, 160, 0));
+    EXPECT_EQ(view.At(35 + 30, 36 + 5), EarthColour(3)) << "the white surround leaves the ground";
+    EXPECT_EQ(view.At(70 + 5, 36 + 5), MakeRgb(128, 128, 128));
+    EXPECT_EQ(view.At(70 + 30, 36 + 5), EarthColour(3));
+}
+
+TEST(DrawMap, HeroAtItsPixelPositionOverObjects) {
+    SpriteSets sprites = test::FixtureSprites();
+    test::SetSolidObject(sprites, 142, 35, 72, ObjectColour(142));  // a tall obelisk
+    Game game = GameOn(MapBuilder(20, 13).Set(Layer::Object, 5, 7, "00142").Build());
+    game.s.HeroPixelX = 245;
+    game.s.HeroPixelY = 216;
+    for (int dir = 0; dir < 4; ++dir) {
+        game.s.HeroDir = dir;
+        const Surface view = Draw(game, sprites);
+        EXPECT_EQ(view.At(245 + 17, 216 + 18), test::HeroColour(dir)) << "hero over the obelisk reaching into its row";
+        EXPECT_EQ(view.At(245 + 2, 216 + 2), ObjectColour(142)) << "the obelisk around the hero's figure";
+    }
+    game.s.HeroDir = 4;
+    EXPECT_THROW(Draw(game, sprites), GameError);
+}
+
+TEST(DrawMap, HeroIsClippedAtTheViewsEdge) {
+    const SpriteSets sprites = test::FixtureSprites();
+    Game game = GameOn(MapBuilder(20, 13).Build());
+    game.s.HeroPixelX = 35 * 16 - 12;  // partly beyond the right edge
+    game.s.HeroPixelY = 36 * 13;
+    const Surface view = Draw(game, sprites);
+    EXPECT_EQ(view.At(559, 36 * 13 + 18), test::HeroColour(0)) << "the visible part of the hero's figure";
+    EXPECT_EQ(view.At(547, 36 * 13 + 18), EarthColour(1)) << "ground left of the hero's cell";
+    EXPECT_EQ(view.width, 560);
+}
+
+TEST(DrawMap, FaultsNameRowColumnLayerAndText) {
+    const SpriteSets sprites = test::FixtureSprites();
+    struct Case {
+        const char* name;
+        MapState map;
+        std::vector<const char*> mentions;
+    };
+    Case cases[] = {
+        {"empty Earth code (a short line)", MapBuilder(16, 13).Set(Layer::Earth, 2, 16, "").Build(),
+         {"ряд 2", "столбец 16", "Earth", "пуст"}},
+        {"Earth not a number", MapBuilder(20, 13).Set(Layer::Earth, 2, 5, "grass").Build(),
+         {"«grass»", "не число", "ряд 2", "столбец 5", "Earth", "строка 15"}},
+        {"Earth without a picture", MapBuilder(20, 13).Set(Layer::Earth, 13, 0, "00031").Build(),
+         {"«00031»", "imgEarth", "ряд 13", "столбец 0"}},
+        {"negative Earth", MapBuilder(20, 13).Set(Layer::Earth, 0, 0, "   -1").Build(), {"«   -1»", "imgEarth"}},
+        {"Close is not close", MapBuilder(20, 13).Set(Layer::Object, 4, 9, "Close").Build(),
+         {"«Close»", "не число", "ряд 4", "столбец 9", "Object"}},
+        {"Object without a picture", MapBuilder(20, 13).Set(Layer::Object, 1, 1, "00157").Build(),
+         {"«00157»", "imgObjectPic", "Object"}},
+        {"view row beyond MapMaxY", MapBuilder(20, 12).Build(), {"ряд 13", "0..12"}},
+    };
+    for (Case& c : cases) {
+        try {
+            Draw(GameOn(std::move(c.map)), sprites);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const GameError& e) {
+            for (const char* text : c.mentions)
+                EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(DrawMap, RowsTheFileNeverReachedFailWhenDrawn) {
+    const SpriteSets sprites = test::FixtureSprites();
+    // A file that ends after row 3: the rows it never reached are empty.
+    std::vector<std::string> lines{"20", "20"};
+    for (int r = 0; r < 4; ++r) {
+        std::string earth, blank;
+        for (int c = 0; c <= 20; ++c) earth += "00001", blank += "     ";
+        lines.insert(lines.end(), {earth, blank, blank, blank, blank, blank});
+    }
+    lines.push_back("");
+    try {
+        Draw(GameOn(test::MapFromText(test::Crlf(lines))), sprites);
+        FAIL() << "rows 4.. are empty";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("ряд 4"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("пуст"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace poekhali
