@@ -10,7 +10,6 @@ namespace poekhali {
 // The game window's inner area; a dragged panel's grip stays inside it.
 inline constexpr std::int32_t kWindowWidth = 800;
 inline constexpr std::int32_t kWindowHeight = 600;
-inline constexpr int kLeftButton = 1;
 
 class PanelDrag {
 public:

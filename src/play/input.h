@@ -11,7 +11,6 @@ inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeySpace = 32;
-inline constexpr int kLeftButton = 1;
 
 void MapKeyDown(Game& game, int keyCode);            // picMap_KeyDown
 void MapMouseMove(Game& game, double x, double y);   // picMap_MouseMove

@@ -20,6 +20,10 @@ inline constexpr int kPanelPack = 2;    // picFrame(2), holds picPackShow
 inline constexpr int kPanelOffer = 3;   // picFrame(3), the offer dialog
 inline constexpr int kPanelCount = 4;
 
+// The mouse button code of a press on the map view or a panel's border; only
+// this button walks the hero or drags a panel.
+inline constexpr int kLeftButton = 1;
+
 inline constexpr int kStatusLabels = 17;  // lblInfo(0..16)
 
 // A slot picture: an imgSubject index, or kNoPicture for the empty picture.

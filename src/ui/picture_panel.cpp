@@ -3,11 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/controls.h"
+
 namespace poekhali {
 
 int ButtonCode(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return 1;
+        case Qt::LeftButton: return kLeftButton;
         case Qt::RightButton: return 2;
         case Qt::MiddleButton: return 4;
         default: return 0;

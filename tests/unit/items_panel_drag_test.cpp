@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "items/panel_drag.h"
+#include "play/input.h"
 #include "shell/game_error.h"
 
 namespace poekhali {
@@ -26,6 +27,20 @@ TEST(PanelDrag, LeftDragMovesThePanelByThePointersTravel) {
     for (int other : {kPanelMap, kPanelStatus, kPanelOffer})
         EXPECT_EQ(game.ui.panelPos[other], before.panelPos[other]) << "panel " << other;
     EXPECT_EQ(game.ui.panelOrder, before.panelOrder) << "dragging does not raise the panel";
+}
+
+// The map view and the panel borders read one button code: the press that
+// walks the hero is the press that drags a panel, and no other does.
+TEST(PanelDrag, TheMapViewAndThePanelsShareTheLeftButtonCode) {
+    for (int button : {kLeftButton, 2, 4}) {
+        Game game = WithPackOpen();
+        game.s.BlockedDir = 2;
+        MapMouseDown(game, button);
+        PanelDrag drag;
+        const bool dragged = drag.Press(game, kPanelPack, button, Point{320, 215});
+        EXPECT_EQ(dragged, button == kLeftButton) << button;
+        EXPECT_EQ(game.s.BlockedDir, button == kLeftButton ? -1 : 2) << button;
+    }
 }
 
 TEST(PanelDrag, ReleaseEndsTheDragAndThePanelStays) {
