@@ -13,7 +13,9 @@ namespace poekhali {
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picMap"));
     setGeometry(7, 7, kMapViewWidth, kMapViewHeight);
-    setFocusPolicy(Qt::ClickFocus);
+    // A click gives it the keyboard, and so does Tab from the map frame: it
+    // stands second in the window's focus order.
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // picMap: shows the composed frame whole and reports its input. It takes the
-// keyboard only once it has been clicked.
+// keyboard once clicked or reached by Tab, never at the window's opening.
 #include <QImage>
 #include <QWidget>
 

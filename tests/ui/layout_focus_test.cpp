@@ -32,16 +32,15 @@ TEST_F(GameWindowTest, TheMapFrameHasTheKeyboardWhenTheWindowOpens) {
 
 TEST_F(GameWindowTest, TabVisitsTheShownControlsInOrder) {
     ShowWindow();
-    // At start only the map and status panels are shown; the map view is
-    // never reached by Tab.
-    EXPECT_EQ(TabRound(&window_), QStringList({"picFrame0", "picFrame1", "picStatus"}));
+    // At start only the map and status panels are shown.
+    EXPECT_EQ(TabRound(&window_), QStringList({"picFrame0", "picMap", "picFrame1", "picStatus"}));
 
     // With every panel open, the disabled button is passed over.
     Ui().panelVisible = {true, true, true, true};
     Sync();
     Find("picFrame0")->setFocus();
     EXPECT_EQ(TabRound(&window_),
-              QStringList({"picFrame0", "picFrame1", "picStatus", "picFrame2", "picPackShow", "cmdPackShow2",
+              QStringList({"picFrame0", "picMap", "picFrame1", "picStatus", "picFrame2", "picPackShow", "cmdPackShow2",
                            "cmdPackShow1", "cmdPackShow0", "picFrame3", "cmdOk1", "cmdOk0"}));
 }
 
@@ -61,6 +60,17 @@ TEST_F(GameWindowTest, MapViewGetsTheKeysOnlyAfterAClickAndLosesThemToTab) {
     QTest::keyClick(map, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), map);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(keys.count(), 1);
+}
+
+TEST_F(GameWindowTest, TabFromTheMapFrameGivesTheMapViewTheKeys) {
+    ShowWindow();
+    MapView* map = window_.Map();
+    QSignalSpy keys(map, &MapView::keyDown);
+    ASSERT_EQ(QApplication::focusWidget(), Find("picFrame0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), map);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(keys.count(), 1);
 }
 
