@@ -45,7 +45,10 @@ void MapView::keyPressEvent(QKeyEvent* event) {
         default: break;
     }
     if (code != 0) emit keyDown(code);
-    for (const char32_t ch : event->text().toStdU32String()) emit typed(ch);
+    // The Delete key types no character for the console, however the
+    // windowing system spells it (X11 hands over a DEL, 127).
+    if (event->key() != Qt::Key_Delete)
+        for (const char32_t ch : event->text().toStdU32String()) emit typed(ch);
     event->accept();
 }
 

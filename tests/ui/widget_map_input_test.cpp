@@ -1,4 +1,6 @@
 // Keys and the pointer on the map view reach the walking and console rules.
+#include <QKeyEvent>
+
 #include "widget_fixture.h"
 
 namespace poekhali {
@@ -40,6 +42,30 @@ TEST_F(GameWindowTest, TypedConsoleCommandSwitchesTheFrameRateTimer) {
     QTest::keyClicks(map, "gm off");
     QTest::keyClick(map, Qt::Key_Return);
     EXPECT_FALSE(window_.Timer3().isActive());
+}
+
+// Characters reach the console as the keyboard types them; keys that type
+// nothing (Delete, whatever text the windowing system gives it) add nothing.
+TEST_F(GameWindowTest, ConsoleTakesTypedCharactersOnly) {
+    ShowWindow();
+    MapView* map = window_.Map();
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(300, 300));
+    auto press = [map](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(map, &event);
+    };
+    const std::string& line = window_.State().s.ConsoleText;
+    press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_EQ(window_.State().s.ConsoleOn, kTrue);
+    press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    press(Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    press(Qt::Key_F1, Qt::NoModifier, QString());
+    press(Qt::Key_Right, Qt::NoModifier, QString());
+    EXPECT_EQ(line, "a");
+    press(static_cast<Qt::Key>(0x416), Qt::NoModifier, QString(QChar(0x436)));  // ж
+    EXPECT_EQ(line, "a\u0436");
+    press(Qt::Key_H, Qt::ControlModifier, QString(QChar(8)));  // Ctrl+H acts as Backspace
+    EXPECT_EQ(line, "a");
 }
 
 // The console line is printed onto the map view's own surface.
