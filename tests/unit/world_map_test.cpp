@@ -183,7 +183,7 @@ TEST(World, PicturesFitTheirCodes) {
                 EXPECT_EQ(earth, 24) << "burning ground is lava";
                 EXPECT_FALSE(w.Free(c, r)) << "the hero never stands in lava";
             } else if (family == "utom") {
-                EXPECT_TRUE(earth == 22 || earth == 23) << "draining ground is swamp";
+                EXPECT_TRUE(earth == 22 || earth == 23 || earth == 25) << "draining ground is a swamp's mud or pool";
                 EXPECT_FALSE(w.Free(c, r));
             } else if (family == "adde") {
                 EXPECT_TRUE(picture == 89 || picture == 90) << "energy at a fire, not " << picture;
