@@ -52,7 +52,7 @@ struct World {
         while (!queue.empty()) {
             const auto [c, r] = queue.front();
             queue.pop_front();
-            for (const auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const std::int32_t x = c + dc, y = r + dr;
                 if (x < 0 || y < 0 || x >= width || y >= height || reached[Index(x, y)] || !Free(x, y)) continue;
                 reached[Index(x, y)] = true;
@@ -66,7 +66,7 @@ struct World {
     // The hero can walk into the cell, or bump into it from a cell he reaches.
     bool Touchable(std::int32_t c, std::int32_t r) const {
         if (reached[Index(c, r)]) return true;
-        for (const auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const std::int32_t x = c + dc, y = r + dr;
             if (x >= 0 && y >= 0 && x < width && y < height && reached[Index(x, y)]) return true;
         }
@@ -145,9 +145,13 @@ TEST(World, EveryFreeCellIsReachableAndBuildingsAreSolid) {
     const World& w = TheWorld();
     for (std::int32_t r = 0; r < w.height; ++r)
         for (std::int32_t c = 0; c < w.width; ++c) {
-            if (w.Free(c, r)) EXPECT_TRUE(w.reached[w.Index(c, r)]) << "cut off: column " << c << ", row " << r;
+            if (w.Free(c, r)) {
+                EXPECT_TRUE(w.reached[w.Index(c, r)]) << "cut off: column " << c << ", row " << r;
+            }
             // A cell under a picture never lets the hero through it.
-            if (w.owner[w.Index(c, r)] >= 0) EXPECT_FALSE(w.Free(c, r)) << "column " << c << ", row " << r;
+            if (w.owner[w.Index(c, r)] >= 0) {
+                EXPECT_FALSE(w.Free(c, r)) << "column " << c << ", row " << r;
+            }
         }
 }
 
@@ -169,7 +173,9 @@ TEST(World, PicturesFitTheirCodes) {
             const std::string family = type.substr(0, 4);
             if (family == "drov") {
                 EXPECT_TRUE(trees.count(picture)) << picture;
-                if (type == "drov5") EXPECT_EQ(picture, 3) << "golden wood grows on the yellow trees";
+                if (type == "drov5") {
+                    EXPECT_EQ(picture, 3) << "golden wood grows on the yellow trees";
+                }
             } else if (family == "ruda" || type == "gldp5" || type == "silvr" || type == "almaz" ||
                        type.substr(1) == "gold") {
                 EXPECT_TRUE(rocks.count(picture)) << picture;
