@@ -201,6 +201,35 @@ TEST(World, PicturesFitTheirCodes) {
         }
 }
 
+// Hazards drain at every bump, so no road runs beside them, and a health
+// shrine is always within a screen's reach.
+TEST(World, HazardsStayOffTheRoadsWithHealthNearby) {
+    const World& w = TheWorld();
+    constexpr std::int32_t kRoad = 4;
+    std::vector<std::pair<std::int32_t, std::int32_t>> healers;
+    for (std::int32_t r = 0; r < w.height; ++r)
+        for (std::int32_t c = 0; c < w.width; ++c) {
+            const std::string type = w.Code(Layer::Type, c, r);
+            if (w.Touchable(c, r) && (type.rfind("addl", 0) == 0 || type.rfind("adef", 0) == 0))
+                healers.emplace_back(c, r);
+        }
+    int hazards = 0;
+    for (std::int32_t r = 1; r + 1 < w.height; ++r)
+        for (std::int32_t c = 1; c + 1 < w.width; ++c) {
+            const std::string type = w.Code(Layer::Type, c, r);
+            if (type.rfind("kill", 0) != 0 && type.rfind("utom", 0) != 0) continue;
+            ++hazards;
+            SCOPED_TRACE("column " + std::to_string(c) + ", row " + std::to_string(r) + ", " + type);
+            for (std::int32_t dr = -1; dr <= 1; ++dr)
+                for (std::int32_t dc = -1; dc <= 1; ++dc)
+                    EXPECT_NE(*ParseNumber(w.Code(Layer::Earth, c + dc, r + dr)), kRoad) << "a road beside a hazard";
+            std::int32_t nearest = 1 << 20;
+            for (const auto& [hc, hr] : healers) nearest = std::min(nearest, std::max(std::abs(hc - c), std::abs(hr - r)));
+            EXPECT_LE(nearest, 13) << "no health shrine within a screen";
+        }
+    EXPECT_GT(hazards, 0);
+}
+
 TEST(WorldSource, FaultsNameTheSourceLine) {
     const fs::path dir = fs::temp_directory_path() / ("world_source_test_" + std::to_string(::getpid()));
     struct Case {
