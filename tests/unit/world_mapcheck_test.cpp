@@ -106,6 +106,17 @@ TEST(MapCheck, MapSmallerThanTheViewIsReportedOnItsSizeLines) {
     EXPECT_EQ(low[0].found, "12");
 }
 
+TEST(MapCheck, HugeAnnouncedSizesAreShortLinesNotEndlessWork) {
+    // MapMaxX at the top of i32: every line is far too short, and the check
+    // must neither overflow nor walk two billion columns.
+    const std::string text = WithLine(Clean().Text(), 2, "2147483647");
+    const auto faults = Check(text);
+    ASSERT_EQ(faults.size(), 14u * 6u);
+    EXPECT_EQ(faults[0].fileLine, 3);
+    EXPECT_EQ(faults[0].fileColumn, 5 * 17 + 1);
+    EXPECT_NE(faults[0].message.find("10737418240"), std::string::npos) << faults[0].message;
+}
+
 TEST(MapCheck, UnreadableSizeLinesAreTheGamesError) {
     EXPECT_THROW(Check("x\r\n16\r\n"), GameError);
     EXPECT_THROW(Check("-1\r\n16\r\n\r\n"), GameError);

@@ -67,6 +67,12 @@ TEST(MapShot, RegionOutsideTheMapOrABadCodeIsTheGamesError) {
     const Game bad = GameOn(Fixture().Set(Layer::Earth, 15, 20, "00031"));
     EXPECT_THROW(mapshot::Shot(bad, sprites, mapshot::WholeMap(bad)), GameError);
     EXPECT_NO_THROW(mapshot::Shot(bad, sprites, {0, 0, 20, 15}));
+    // A size line that announces two billion columns is refused, not allocated.
+    std::string text = Fixture().Text();
+    text.replace(text.find("\r\n20\r\n"), 6, "\r\n2147483647\r\n");
+    Game huge;
+    huge.map = test::MapFromText(text);
+    EXPECT_THROW(mapshot::Shot(huge, sprites, mapshot::WholeMap(huge)), GameError);
 }
 
 TEST(MapShot, ParsesRegionsInCells) {

@@ -57,21 +57,21 @@ public:
             Cell(layer, row, column, code, "нет картинки с таким номером (есть 0.." + std::to_string(count - 1) + ")");
     }
 
-    void Row(std::int32_t row, std::int32_t width) {
+    void Row(std::int32_t row, std::int64_t width) {
         for (int l = 0; l < poekhali::kLayerCount; ++l) {
             const Layer layer = static_cast<Layer>(l);
             if (!Stored(layer, row)) continue;
             const std::string_view line = map_.LineOrEmpty(layer, row);
             const std::int64_t wanted = 5 * static_cast<std::int64_t>(width);
             // The cells past a short line's end are reported once, with the line.
-            std::int32_t whole = width;
+            std::int64_t whole = width;
             if (static_cast<std::int64_t>(line.size()) < wanted) {
                 // What is found there is the cut-off code the game would read.
                 Line(layer, row, static_cast<std::int64_t>(line.size()) + 1,
                      std::string(line.substr(line.size() / 5 * 5)),
                      "строка короче ширины карты: " + std::to_string(line.size()) + " знаков из " +
                          std::to_string(wanted));
-                whole = static_cast<std::int32_t>(line.size() / 5);
+                whole = static_cast<std::int64_t>(line.size() / 5);
             }
             for (std::int32_t c = 0; c < whole; ++c) {
                 const std::string_view code = poekhali::CellCode(line, c);
@@ -97,15 +97,20 @@ public:
     }
 
     // A cell of the outer ring that the hero can enter lets him walk off the map.
-    void Ring(std::int32_t rows, std::int32_t width) {
+    void Ring(std::int32_t rows, std::int64_t width) {
         auto check = [&](std::int32_t row, std::int32_t column) {
             if (!Stored(Layer::Object, row)) return;
             const std::string_view code = poekhali::CellCode(map_.LineOrEmpty(Layer::Object, row), column);
             if (code == kBlank) Cell(Layer::Object, row, column, code, "в клетку внешнего кольца можно войти");
         };
-        for (std::int32_t r = 0; r < rows; ++r)
-            for (std::int32_t c = 0; c < width; ++c)
+        // Past a line's end the codes are short or empty, and such a cell
+        // blocks: only the columns the line holds can be entered.
+        for (std::int32_t r = 0; r < rows; ++r) {
+            const std::int64_t held = std::min<std::int64_t>(
+                width, static_cast<std::int64_t>(map_.LineOrEmpty(Layer::Object, r).size() / 5));
+            for (std::int32_t c = 0; c < held; ++c)
                 if (r == 0 || r == map_.MapMaxY || c == 0 || c == map_.MapMaxX) check(r, c);
+        }
     }
 
 private:
@@ -157,7 +162,7 @@ std::vector<MapFault> CheckMapBytes(const std::vector<char>& bytes, const std::s
     }
 
     if (map.MapMaxX < 0) return faults;
-    const std::int32_t width = map.MapMaxX + 1;
+    const std::int64_t width = static_cast<std::int64_t>(map.MapMaxX) + 1;
     // Rows with at least one stored line.
     const std::int32_t rows = static_cast<std::int32_t>(
         std::min<std::int64_t>(map.MapMaxY + 1, storedUpTo >= 3 ? (storedUpTo - 3) / 6 + 1 : 0));

@@ -1,5 +1,6 @@
 #include "map_shot.h"
 
+#include <cstdint>
 #include <string>
 
 #include "render/draw_map.h"
@@ -23,7 +24,12 @@ std::optional<Region> ParseRegion(std::string_view text) {
     return Region{values[0], values[1], values[2], values[3]};
 }
 
-Region WholeMap(const poekhali::Game& game) { return {0, 0, game.map.MapMaxX + 1, game.map.MapMaxY + 1}; }
+Region WholeMap(const poekhali::Game& game) {
+    // A size line at the top of i32 announces more columns than a region can
+    // count; Shot refuses such a picture anyway.
+    auto count = [](std::int32_t max) { return max == INT32_MAX ? max : max + 1; };
+    return {0, 0, count(game.map.MapMaxX), count(game.map.MapMaxY)};
+}
 
 poekhali::Surface Shot(const poekhali::Game& game, const poekhali::SpriteSets& sprites, const Region& region) {
     const std::int64_t right = static_cast<std::int64_t>(region.column) + region.width;
@@ -35,6 +41,13 @@ poekhali::Surface Shot(const poekhali::Game& game, const poekhali::SpriteSets& s
                                   " выходит за карту " + game.map.Path() + " (" +
                                   std::to_string(game.map.MapMaxX + 1) + " × " +
                                   std::to_string(game.map.MapMaxY + 1) + " клеток)");
+    // A picture past this many pixels (about 16 000 × 16 000) would not be
+    // looked at whole: ask for a region instead of exhausting the memory.
+    constexpr std::int64_t kMostPixels = std::int64_t{1} << 28;
+    if (static_cast<std::int64_t>(region.width) * poekhali::kCellWidth * region.height * poekhali::kCellHeight >
+        kMostPixels)
+        throw poekhali::GameError("Область " + std::to_string(region.width) + " × " + std::to_string(region.height) +
+                                  " клеток слишком велика для одной картинки; укажите часть карты");
     poekhali::MapCanvas canvas;
     canvas.picMap = poekhali::Surface(region.width * poekhali::kCellWidth, region.height * poekhali::kCellHeight);
     for (std::int32_t i = 0; i < region.height; ++i)
