@@ -1,0 +1,73 @@
+#pragma once
+// Shared steps of the end-to-end tests: start a game on a fixture map, wait
+// for a map view, end with Escape.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "e2e/game_session.h"
+#include "e2e/screen_model.h"
+
+namespace poekhali::e2e {
+
+// A patterned map: every column and row has its own run of terrain, so a
+// view shifted by one cell never looks like the expected one.
+inline FixtureMap PatternMap(int maxX, int maxY) {
+    return FixtureMap(maxX, maxY, [](int c, int r) { return (c + 7 * r) % 30; });
+}
+
+inline std::string TestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    // Starts the game on `map` and waits for its window; the map view is
+    // clicked on the hero's own cell so that it takes the keyboard.
+    void Start(const FixtureMap& map) {
+        map_ = std::make_unique<FixtureMap>(map);
+        game_ = std::make_unique<GameSession>(map.Text());
+        ASSERT_TRUE(game_->PressStart()) << Ended();
+        ASSERT_TRUE(game_->WaitForGameWindow()) << Ended();
+        ASSERT_TRUE(SeeView("start", {0, 0, 7, 6, 0})) << Ended();
+    }
+
+    // The map view part of a screenshot.
+    static Image MapView(const Image& shot) { return shot.Crop(kMapViewX, kMapViewY, kMapViewW, kMapViewH); }
+
+    // Waits until the map view shows `state` exactly.
+    ::testing::AssertionResult SeeView(const std::string& step, const ViewState& state, double seconds = 30) {
+        const Image expected = ExpectedView(*map_, state);
+        if (game_->WaitUntil(TestName() + "." + step, [&](const Image& shot) { return CountDifferent(MapView(shot), expected) == 0; },
+                             seconds))
+            return ::testing::AssertionSuccess();
+        expected.Save(ShotPath(TestName() + "." + step + ".expected-view"));
+        return ::testing::AssertionFailure() << step << ": the map view never showed view (" << state.mapX << ", "
+                                             << state.mapY << ") with the hero at (" << state.heroX << ", "
+                                             << state.heroY << ") facing " << state.dir << "; screenshots in "
+                                             << ShotPath(TestName() + "." + step);
+    }
+
+    // Clicks the centre of view cell (column, row) of the map view.
+    bool ClickCell(int column, int row, int button = 1) {
+        return game_->Click(kMapViewX + kCellW * column + kCellW / 2, kMapViewY + kCellH * row + kCellH / 2, button);
+    }
+
+    // How the game ended, if it did, and what it printed.
+    std::string Ended() {
+        const int status = game_->WaitForExit(0);
+        return (status == -1 ? std::string("the game is still running") : "the game ended with " + std::to_string(status)) +
+               "; its output:\n" + game_->Output();
+    }
+
+    void QuitWithEscape() {
+        EXPECT_EQ(game_->QuitWithEscape(), 0) << game_->Output();
+    }
+
+    std::unique_ptr<FixtureMap> map_;
+    std::unique_ptr<GameSession> game_;
+};
+
+}  // namespace poekhali::e2e
