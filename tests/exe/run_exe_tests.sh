@@ -24,28 +24,42 @@ run_game() {
     (cd "$dir" && exec ./poekhali >"$dir/out" 2>&1) &
     local pid=$!
     local win=""
-    for _ in $(seq 100); do
-        win="$(xdotool search --sync --onlyvisible --pid $pid --name '^Form1$' 2>/dev/null | head -n1)"
+    # Poll rather than sleep: on a loaded machine the sanitised build starts slowly.
+    for _ in $(seq 300); do
+        win="$(xdotool search --onlyvisible --pid $pid --name '^Form1$' 2>/dev/null | head -n1)"
         [ -n "$win" ] && break
         sleep 0.1
     done
     if [ -z "$win" ]; then fail "no start window"; kill $pid; wait $pid; return; fi
     # The button lies at (144, 96), 121 × 33, in the start window.
     xdotool mousemove --window "$win" 204 112 click 1
-    sleep 1.5
-    # The game window is the one with the 800 × 600 inner area.
+    # Wait for what the click leads to: the game window (800 × 600 inner
+    # area) or the message box that names the fault.
     game_windows=0
-    local w
-    for w in $(xdotool search --onlyvisible --pid $pid --name '.' 2>/dev/null); do
-        xdotool getwindowgeometry "$w" | grep -q 'Geometry: 800x600' && game_windows=$((game_windows + 1))
+    local box="" w
+    for _ in $(seq 300); do
+        # Windows are told apart by size (the window names are not reliable
+        # for xdotool's matching): 800 × 600 is the game window, 426 × 270 the
+        # start window, any other the message box.
+        game_windows=0
+        box=""
+        for w in $(xdotool search --onlyvisible --pid $pid --name '.' 2>/dev/null); do
+            case "$(xdotool getwindowgeometry "$w" | grep Geometry)" in
+                *800x600*) game_windows=$((game_windows + 1)) ;;
+                *426x270*) ;;
+                *) box="$w" ;;
+            esac
+        done
+        [ "$game_windows" -gt 0 ] || [ -n "$box" ] || ! kill -0 $pid 2>/dev/null && break
+        sleep 0.1
     done
     if [ "$keep_running" = yes ]; then
         sleep 1
         if kill -0 $pid 2>/dev/null; then status=running; kill $pid; else wait $pid; status=$?; fi
     else
         # Close the message box, then the program ends by itself.
-        xdotool key Return 2>/dev/null
-        for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+        [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+        for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
         if kill -0 $pid 2>/dev/null; then status=hung; kill $pid; fi
     fi
     wait $pid 2>/dev/null
