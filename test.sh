@@ -10,3 +10,14 @@ if [ ! -f build-asan/CMakeCache.txt ]; then
 fi
 cmake --build --preset asan -j"$(nproc)"
 ctest --preset asan -j"$(nproc)"
+
+# A minute of the map fuzzer (clang, libFuzzer and the sanitizers) from the
+# committed seed maps; new inputs go to a scratch folder, not into the repo.
+if [ ! -f build-fuzz/CMakeCache.txt ]; then
+    cmake --preset fuzz >/dev/null
+fi
+cmake --build --preset fuzz -j"$(nproc)"
+fuzz_scratch="$(mktemp -d)"
+trap 'rm -rf "$fuzz_scratch"' EXIT
+build-fuzz/fuzz/map_fuzzer -max_total_time=60 -max_len=8192 -dict=fuzz/map.dict \
+    -artifact_prefix=build-fuzz/ "$fuzz_scratch" fuzz/corpus
