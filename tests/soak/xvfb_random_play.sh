@@ -35,6 +35,7 @@ for w in $(xdotool search --onlyvisible --pid $pid --name '.' 2>/dev/null); do
     xdotool getwindowgeometry "$w" | grep -q 'Geometry: 800x600' && game="$w"
 done
 [ -n "$game" ] || { echo "no game window"; kill $pid; exit 1; }
+xdotool windowfocus "$game" 2>/dev/null
 
 keys=(Left Right Up Down Left Right Up Down space Return BackSpace g m o n f a Cyrillic_a)
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null; }
@@ -54,7 +55,9 @@ while :; do
     for _ in 1 2 3 4; do
         case $((RANDOM % 4)) in
             0|1) cmd+=(mousemove --window "$game" $((RANDOM % 800)) $((RANDOM % 600)) click 1) ;;
-            *) cmd+=(key --window "$game" "${keys[$((RANDOM % ${#keys[@]}))]}") ;;
+            # Keys through XTEST to the focused widget, as a real keyboard
+            # would; a key sent to a window by name arrives marked as synthetic.
+            *) cmd+=(key "${keys[$((RANDOM % ${#keys[@]}))]}") ;;
         esac
     done
     xdotool "${cmd[@]}" 2>/dev/null
