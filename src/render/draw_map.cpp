@@ -1,5 +1,7 @@
 #include "render/draw_map.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "shell/game_error.h"
@@ -64,17 +66,84 @@ void DrawHero(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
                sprites.HeroPic(dir));
 }
 
-void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
+namespace {
+
+// The pictures of one view cell, looked up before anything is drawn.
+struct ViewCell {
+    const Surface* earth = nullptr;
+    const Surface* mask = nullptr;  // null: no object drawn
+    const Surface* picture = nullptr;
+};
+using ViewCells = std::array<ViewCell, kViewRows * kViewColumns>;
+
+// Every code of the grid, terrain then objects, row by row: a bad code fails
+// here, in the order the two drawing passes would meet it.
+void ReadViewCells(const Game& game, const SpriteSets& sprites, ViewCells& cells) {
     const std::int32_t mapX = game.s.MapX;
     const std::int32_t mapY = game.s.MapY;
-    // Terrain of every view cell first, so no terrain covers an object that
-    // reaches over a neighbouring cell.
     for (std::int32_t i = 0; i < kViewRows; ++i)
-        for (std::int32_t j = 0; j < kViewColumns; ++j)
-            DrawEarthCell(game, sprites, canvas, mapX + j, mapY + i, kCellWidth * j, kCellHeight * i);
+        for (std::int32_t j = 0; j < kViewColumns; ++j) {
+            const std::int32_t row = mapY + i, column = mapX + j;
+            const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
+            cells[i * kViewColumns + j].earth =
+                &sprites.Earth(PictureNumber(game, Layer::Earth, row, column, code, kEarthCount, "imgEarth"));
+        }
     for (std::int32_t i = 0; i < kViewRows; ++i)
+        for (std::int32_t j = 0; j < kViewColumns; ++j) {
+            const std::int32_t row = mapY + i, column = mapX + j;
+            const std::string_view code = CellCode(ViewLine(game, Layer::Object, row), column);
+            if (code.empty() || code == "close" || code == "     ") continue;
+            const std::int32_t n = PictureNumber(game, Layer::Object, row, column, code, kObjectCount, "imgObjectPic");
+            cells[i * kViewColumns + j].mask = &sprites.ObjectMask(n);
+            cells[i * kViewColumns + j].picture = &sprites.ObjectPic(n);
+        }
+}
+
+// The view drawn one band of cell rows at a time: the band's own rows first
+// filled with the background if one is given, then the terrain of the band's
+// cell row, then every object that reaches into the band, in the order of the
+// object pass. Each pixel sees the same copies in the same order as with whole
+// passes (clear, terrain of all cells, then all objects), so no terrain covers
+// an object reaching over a neighbouring cell; and the band stays in the cache
+// while it is drawn over. The last band runs to the surface's foot.
+void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
+    for (std::int32_t band = 0; band < kViewRows; ++band) {
+        const RowBand rows{kCellHeight * band, band + 1 < kViewRows ? kCellHeight * (band + 1)
+                                                                    : std::max(dst.height, kCellHeight * (band + 1))};
+        if (background) ClearRows(dst, *background, rows);
         for (std::int32_t j = 0; j < kViewColumns; ++j)
-            DrawObjectCell(game, sprites, canvas, mapX + j, mapY + i, kCellWidth * j, kCellHeight * i);
+            PaintScaled(dst, *cells[band * kViewColumns + j].earth, kCellWidth * j, kCellHeight * band, kCellWidth,
+                        kCellHeight, rows);
+        for (std::int32_t i = 0; i <= band; ++i)
+            for (std::int32_t j = 0; j < kViewColumns; ++j) {
+                const ViewCell& cell = cells[i * kViewColumns + j];
+                if (!cell.mask || kCellHeight * i + std::max(cell.mask->height, cell.picture->height) <= rows.top)
+                    continue;
+                MaskedCopy(dst, kCellWidth * j, kCellHeight * i, cell.mask->width, cell.mask->height, *cell.mask,
+                           *cell.picture, rows);
+            }
+    }
+}
+
+}  // namespace
+
+void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
+    ViewCells cells;
+    ReadViewCells(game, sprites, cells);
+    DrawBands(cells, canvas.picMap, nullptr);
+    DrawHero(game, sprites, canvas);
+}
+
+void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, Rgb background) {
+    ViewCells cells;
+    try {
+        ReadViewCells(game, sprites, cells);
+    } catch (...) {
+        // The view was cleared before the map failed.
+        Clear(canvas.picMap, background);
+        throw;
+    }
+    DrawBands(cells, canvas.picMap, &background);
     DrawHero(game, sprites, canvas);
 }
 

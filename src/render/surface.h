@@ -28,8 +28,18 @@ inline constexpr std::uint32_t SRCAND = 0x008800C6;     // dst = dst AND src
 inline constexpr std::uint32_t MERGEPAINT = 0x00BB0226; // dst = dst OR (NOT src)
 inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;    // dst = src
 
+// Destination rows [top, bottom) that a copy may change; rows outside are left
+// as they are. The map view is drawn one band of rows at a time so the band
+// stays in the cache while every picture over it is copied.
+struct RowBand {
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+};
+
 // Fills the whole surface with a colour.
 void Clear(Surface& surface, Rgb colour);
+// Fills the rows of `band` (those inside the surface) with a colour.
+void ClearRows(Surface& surface, Rgb colour, RowBand band);
 
 // "Set picture": the surface takes the picture's size and pixels.
 void SetPicture(Surface& surface, const Surface& picture);
@@ -38,6 +48,9 @@ void SetPicture(Surface& surface, const Surface& picture);
 // clipped at the destination's edges (nearest-pixel scaling).
 void PaintScaled(Surface& dst, const Surface& picture, std::int32_t x, std::int32_t y, std::int32_t w,
                  std::int32_t h);
+// The same, changing only the rows of `band`.
+void PaintScaled(Surface& dst, const Surface& picture, std::int32_t x, std::int32_t y, std::int32_t w,
+                 std::int32_t h, RowBand band);
 
 // The raster copy: a w × h block from (sx, sy) of `src` onto (x, y) of `dst`
 // with the given operation, clipped at the edges of both surfaces. An unknown
@@ -50,5 +63,8 @@ void BitBlt(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::i
 // raster copies, clipped the same way.
 void MaskedCopy(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& mask,
                 const Surface& picture);
+// The same, changing only the rows of `band`.
+void MaskedCopy(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& mask,
+                const Surface& picture, RowBand band);
 
 }  // namespace poekhali

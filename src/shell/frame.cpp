@@ -8,8 +8,7 @@
 namespace poekhali {
 
 void DrawFrame(Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
-    Clear(canvas.picMap, kMapBackground);
-    DrawMap(game, sprites, canvas);
+    ClearAndDrawMap(game, sprites, canvas, kMapBackground);
     if (canvas.printer) {
         if (game.s.ConsoleOn == kTrue) DrawConsole(game, *canvas.printer);
         if (game.s.OverlayOn == kTrue) DrawOverlay(game, *canvas.printer);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "play/input.h"
 #include "render/map_canvas.h"
@@ -22,9 +23,15 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 
 void MapView::SetFrame(const Surface& surface) {
     // A copy of the finished frame: the widget only ever paints whole frames.
-    frame_ = QImage(reinterpret_cast<const uchar*>(surface.pixels.data()), surface.width, surface.height,
-                    surface.width * 4, QImage::Format_RGB32)
-                 .copy();
+    // The copy goes into the image of the last frame, which is allocated
+    // again only when the size changes: a new image of a megabyte on every
+    // frame made the allocator map and fault in fresh pages 100 times a second.
+    if (frame_.width() != surface.width || frame_.height() != surface.height)
+        frame_ = QImage(surface.width, surface.height, QImage::Format_RGB32);
+    if (!frame_.isNull()) {
+        const std::size_t rowBytes = static_cast<std::size_t>(surface.width) * 4;
+        for (std::int32_t y = 0; y < surface.height; ++y) std::memcpy(frame_.scanLine(y), surface.Row(y), rowBytes);
+    }
     update();
 }
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -26,8 +27,7 @@ public:
     // line and its line end.
     std::string_view Next(bool& atEnd) {
         const std::size_t start = pos_;
-        std::size_t end = start;
-        while (end < size_ && data_[end] != '\r' && data_[end] != '\n') ++end;
+        const std::size_t end = LineEnd(start);
         pos_ = end;
         if (pos_ < size_) {
             if (data_[pos_] == '\r' && pos_ + 1 < size_ && data_[pos_ + 1] == '\n')
@@ -41,10 +41,26 @@ public:
     }
 
 private:
+    // The first CR or LF at or after `from` (or the end). Each kind is found
+    // with memchr and its place kept until the reader passes it, so a file
+    // that lacks one of the two is still read in one walk.
+    std::size_t LineEnd(std::size_t from) {
+        if (nextCr_ == kUnknown || nextCr_ < from) nextCr_ = Find('\r', from);
+        if (nextLf_ == kUnknown || nextLf_ < from) nextLf_ = Find('\n', from);
+        return std::min(nextCr_, nextLf_);
+    }
+    std::size_t Find(char c, std::size_t from) const {
+        const void* hit = std::memchr(data_ + from, c, size_ - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data_) : size_;
+    }
+
     const char* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
     std::size_t lineNumber_ = 0;
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    std::size_t nextCr_ = kUnknown;
+    std::size_t nextLf_ = kUnknown;
 };
 
 std::string Quote(std::string_view text) {

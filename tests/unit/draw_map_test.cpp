@@ -195,5 +195,91 @@ TEST(DrawMap, RowsTheFileNeverReachedFailWhenDrawn) {
     }
 }
 
+// The map drawn cell by cell in whole passes, as the description of the view
+// orders it: clear, terrain of every cell, every object, the hero.
+Surface DrawnCellByCell(const Game& game, const SpriteSets& sprites, Surface start) {
+    MapCanvas canvas;
+    canvas.picMap = std::move(start);
+    Clear(canvas.picMap, kMapBackground);
+    for (int i = 0; i < kViewRows; ++i)
+        for (int j = 0; j < kViewColumns; ++j)
+            DrawEarthCell(game, sprites, canvas, game.s.MapX + j, game.s.MapY + i, 35 * j, 36 * i);
+    for (int i = 0; i < kViewRows; ++i)
+        for (int j = 0; j < kViewColumns; ++j)
+            DrawObjectCell(game, sprites, canvas, game.s.MapX + j, game.s.MapY + i, 35 * j, 36 * i);
+    DrawHero(game, sprites, canvas);
+    return canvas.picMap;
+}
+
+TEST(DrawMap, DrawnInBandsGivesThePixelsOfWholePasses) {
+    SpriteSets sprites = test::FixtureSprites();
+    // Pictures of many sizes, figures that leave part of their picture to the
+    // ground, a picture taller than three rows: overlaps across band borders.
+    test::SetSolidObject(sprites, 54, 70, 72, ObjectColour(54));
+    test::SetObject(sprites, 55, 105, 108, 10, 20, 80, 70, ObjectColour(55));
+    test::SetObject(sprites, 60, 175, 180, 30, 0, 100, 175, ObjectColour(60));
+    test::SetObject(sprites, 61, 210, 108, 0, 50, 210, 20, ObjectColour(61));
+    test::SetObject(sprites, 62, 35, 36, 5, 5, 20, 20, ObjectColour(62));
+    const char* codes[] = {"00054", "00055", "00060", "00061", "00062", "close", "     ", "00007"};
+    MapBuilder map(40, 30);
+    for (int r = 0; r <= 30; ++r)
+        for (int c = 0; c <= 40; ++c) {
+            map.Set(Layer::Earth, r, c, "000" + std::to_string(10 + (3 * r + c) % 20));
+            map.Set(Layer::Object, r, c, codes[(r * 5 + c * 3) % 8]);
+        }
+    Game game = GameOn(map.Build());
+    game.s.HeroPixelX = 245;
+    game.s.HeroPixelY = 216;
+    // Surfaces of the view's size, and one taller than the grid, where pictures
+    // of the last row reach below it.
+    for (const Surface& start : {Surface(560, 504), Surface(560, 620)})
+        for (auto [mapX, mapY] : {std::pair{0, 0}, std::pair{5, 9}, std::pair{24, 17}}) {
+            game.s.MapX = mapX;
+            game.s.MapY = mapY;
+            const Surface expected = DrawnCellByCell(game, sprites, start);
+
+            MapCanvas banded;
+            banded.picMap = start;
+            Clear(banded.picMap, kMapBackground);
+            DrawMap(game, sprites, banded);
+            MapCanvas cleared;
+            cleared.picMap = Surface(start.width, start.height, MakeRgb(1, 2, 3));
+            ClearAndDrawMap(game, sprites, cleared, kMapBackground);
+            for (int y = 0; y < start.height; ++y)
+                for (int x = 0; x < start.width; ++x) {
+                    ASSERT_EQ(banded.picMap.At(x, y), expected.At(x, y))
+                        << "DrawMap at (" << x << ", " << y << "), view " << mapX << ", " << mapY << ", height "
+                        << start.height;
+                    ASSERT_EQ(cleared.picMap.At(x, y), expected.At(x, y))
+                        << "ClearAndDrawMap at (" << x << ", " << y << "), view " << mapX << ", " << mapY
+                        << ", height " << start.height;
+                }
+        }
+}
+
+TEST(DrawMap, ClearAndDrawMapFailsLikeDrawMapOnACleanView) {
+    const SpriteSets sprites = test::FixtureSprites();
+    // Terrain fine up to a bad object code in the last row: nothing of the
+    // map is drawn, the view is left cleared, and the error is DrawMap's.
+    const Game game = GameOn(MapBuilder(20, 13).Set(Layer::Object, 13, 4, "Close").Build());
+    std::string drawMapError;
+    try {
+        Draw(game, sprites);
+    } catch (const GameError& e) {
+        drawMapError = e.what();
+    }
+    ASSERT_FALSE(drawMapError.empty());
+    MapCanvas canvas;
+    Clear(canvas.picMap, MakeRgb(9, 9, 9));
+    try {
+        ClearAndDrawMap(game, sprites, canvas, kMapBackground);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), drawMapError);
+    }
+    EXPECT_EQ(canvas.picMap.At(17, 18), kMapBackground);
+    EXPECT_EQ(canvas.picMap.At(559, 503), kMapBackground);
+}
+
 }  // namespace
 }  // namespace poekhali

@@ -94,6 +94,17 @@ TEST(LoadMap, LineEndings) {
         EXPECT_EQ(map.Line(Layer::Object, 1), "O1") << c.name;
         EXPECT_EQ(map.Line(Layer::Subject, 1), "S1") << c.name;
     }
+    // Line ends of all three kinds in one file, a kind first met late.
+    std::string mixed;
+    const char* seps[] = {"\n", "\n", "\n", "\r\n", "\r", "\n", "\r\n", "\r", "\r", "\n", "\r\n", "\n", "\r\n", "\r\n", "\r"};
+    auto lines = TwoRows();
+    lines.push_back("");
+    ASSERT_EQ(lines.size(), std::size(seps));
+    for (std::size_t i = 0; i < lines.size(); ++i) mixed += lines[i] + seps[i];
+    const MapState map = MapFromText(mixed);
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(map.Line(static_cast<Layer>(layer), row), lines[2 + 6 * row + layer]) << "mixed, row " << row;
     // A CR LF pair is one line end, an LF CR pair two: line 2 is then empty.
     EXPECT_THROW(MapFromText("1\n\r0\r\nE0\r\n"), GameError);
 }

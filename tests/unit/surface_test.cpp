@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "render/surface.h"
 #include "shell/game_error.h"
 
@@ -111,6 +113,60 @@ TEST(SetPicture, TakesThePicturesSize) {
     EXPECT_EQ(scratch.width, 70);
     EXPECT_EQ(scratch.height, 36);
     EXPECT_EQ(scratch.At(69, 35), 0xFFFFFFu);
+}
+
+// A surface of w × h pixels, each of its own value.
+Surface Numbered(std::int32_t w, std::int32_t h, Rgb base) {
+    Surface s(w, h);
+    for (std::size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = 0xFF000000u | ((base + static_cast<Rgb>(i) * 7919u) & 0xFFFFFFu);
+    return s;
+}
+
+TEST(RowBand, CopiesChangeOnlyTheRowsOfTheBand) {
+    const Surface mask = Numbered(7, 9, 0x101010), picture = Numbered(7, 9, 0xA0B0C0), small = Numbered(3, 4, 0x55);
+    struct Draw {
+        const char* name;
+        std::function<void(Surface&)> whole;
+        std::function<void(Surface&, RowBand)> inBand;
+    } draws[] = {
+        {"MaskedCopy", [&](Surface& d) { MaskedCopy(d, 2, 3, 7, 9, mask, picture); },
+         [&](Surface& d, RowBand b) { MaskedCopy(d, 2, 3, 7, 9, mask, picture, b); }},
+        {"MaskedCopy past the left edge", [&](Surface& d) { MaskedCopy(d, -3, -2, 7, 9, mask, picture); },
+         [&](Surface& d, RowBand b) { MaskedCopy(d, -3, -2, 7, 9, mask, picture, b); }},
+        {"PaintScaled same size", [&](Surface& d) { PaintScaled(d, picture, 4, 5, 7, 9); },
+         [&](Surface& d, RowBand b) { PaintScaled(d, picture, 4, 5, 7, 9, b); }},
+        {"PaintScaled scaled", [&](Surface& d) { PaintScaled(d, small, 1, 2, 8, 10); },
+         [&](Surface& d, RowBand b) { PaintScaled(d, small, 1, 2, 8, 10, b); }},
+        {"ClearRows", [&](Surface& d) { Clear(d, 0x123456); },
+         [&](Surface& d, RowBand b) { ClearRows(d, 0x123456, b); }},
+    };
+    const RowBand bands[] = {{0, 10}, {4, 8}, {6, 30}, {-5, 5}, {9, 9}, {12, 20}, {-4, -1}, {0, 10000}};
+    const Surface ground = Numbered(10, 10, 0x777);
+    for (const Draw& d : draws) {
+        Surface whole = ground;
+        d.whole(whole);
+        for (const RowBand band : bands) {
+            Surface banded = ground;
+            d.inBand(banded, band);
+            for (int y = 0; y < 10; ++y) {
+                const bool inside = y >= band.top && y < band.bottom;
+                for (int x = 0; x < 10; ++x)
+                    ASSERT_EQ(banded.At(x, y), inside ? whole.At(x, y) : ground.At(x, y))
+                        << d.name << ", band " << band.top << ".." << band.bottom << ", pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(RasterCopy, OverlappingCopyOntoItselfReadsTheSourceAsItWasBefore) {
+    Surface s = Numbered(6, 5, 0x42);
+    const Surface before = s;
+    BitBlt(s, 1, 1, 4, 3, s, 0, 0, SRCCOPY);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool moved = x >= 1 && x < 5 && y >= 1 && y < 4;
+            EXPECT_EQ(s.At(x, y), moved ? before.At(x - 1, y - 1) : before.At(x, y)) << x << ", " << y;
+        }
 }
 
 }  // namespace

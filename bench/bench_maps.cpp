@@ -1,0 +1,47 @@
+#include "bench_maps.h"
+
+#include <cstdio>
+
+#include "render/draw_map.h"
+
+namespace poekhali::bench {
+
+std::vector<std::int32_t> OneCellObjects(const SpriteSets& sprites) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t n = 0; n < kObjectCount; ++n) {
+        const Surface& pic = sprites.ObjectPic(n);
+        if (pic.width == kCellWidth && pic.height == kCellHeight) out.push_back(n);
+    }
+    return out;
+}
+
+namespace {
+std::string Code(std::int32_t n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%05d", static_cast<int>(n));
+    return buf;
+}
+}  // namespace
+
+std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects) {
+    const std::size_t width = static_cast<std::size_t>(maxX) + 1;
+    const std::string blank(5 * width, ' ');
+    std::string text = std::to_string(maxY) + "\r\n" + std::to_string(maxX) + "\r\n";
+    text.reserve(text.size() + (static_cast<std::size_t>(maxY) + 1) * 6 * (blank.size() + 2) + 2);
+    for (std::int32_t row = 0; row <= maxY; ++row) {
+        std::string earth, object;
+        earth.reserve(blank.size());
+        object.reserve(blank.size());
+        for (std::size_t column = 0; column < width; ++column) {
+            const std::size_t k = static_cast<std::size_t>(row) * 7 + column;
+            earth += Code(static_cast<std::int32_t>(k % kEarthCount));
+            object += Code(objects[k % objects.size()]);
+        }
+        text += earth + "\r\n" + object + "\r\n";
+        for (int layer = 0; layer < 4; ++layer) text += blank + "\r\n";
+    }
+    text += "\r\n";
+    return text;
+}
+
+}  // namespace poekhali::bench

@@ -1,0 +1,20 @@
+#pragma once
+// Maps written for the benchmarks: every cell has terrain and an object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/sprites.h"
+
+namespace poekhali::bench {
+
+// Object pictures of exactly one cell (35 × 36) in the loaded sets.
+std::vector<std::int32_t> OneCellObjects(const SpriteSets& sprites);
+
+// The text of a map of (maxX + 1) × (maxY + 1) cells in the file format:
+// terrain cycling through every picture, the Object layer cycling through
+// `objects` (every cell holds one), blank Type, Door, Info and Subject, and
+// the extra last line.
+std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects);
+
+}  // namespace poekhali::bench

@@ -1,0 +1,94 @@
+// One frame of the map view, next to a plain copy of the view's pixels.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "bench_maps.h"
+#include "render/draw_map.h"
+#include "render/qt_assets.h"
+#include "render/qt_text_printer.h"
+#include "shell/checked.h"
+#include "shell/frame.h"
+#include "shell/load_step.h"
+
+namespace poekhali::bench {
+namespace {
+
+const SpriteSets& Sprites() {
+    static const SpriteSets sets = LoadSpriteSets();
+    return sets;
+}
+
+std::unique_ptr<Game> GameOnMap(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects) {
+    const std::string text = FullMapText(maxX, maxY, objects);
+    auto game = std::make_unique<Game>();
+    LoadStep(*game, LoadMapFromBytes(std::vector<char>(text.begin(), text.end()), "bench.txt"));
+    // The view in the middle of the map, the hero in the middle of the view.
+    game->s.MapX = std::max(0, (maxX - kViewColumns) / 2);
+    game->s.MapY = std::max(0, (maxY - kViewRows) / 2);
+    return game;
+}
+
+void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas) {
+    for (auto _ : state) {
+        DrawFrame(game, Sprites(), canvas);
+        benchmark::DoNotOptimize(canvas.picMap.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kMapViewWidth * kMapViewHeight * 4);
+}
+
+// The yardstick: copying the finished view once, 560 × 504 × 4 bytes.
+void BM_ViewCopy(benchmark::State& state) {
+    const Surface from(kMapViewWidth, kMapViewHeight, MakeRgb(1, 2, 3));
+    Surface to(kMapViewWidth, kMapViewHeight);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from.pixels.data());
+        std::copy(from.pixels.begin(), from.pixels.end(), to.pixels.begin());
+        benchmark::DoNotOptimize(to.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kMapViewWidth * kMapViewHeight * 4);
+}
+BENCHMARK(BM_ViewCopy);
+
+// Every view cell holds a one-cell object; map of 20 × 20 or 1000 × 1000 cells.
+void BM_DrawFrame(benchmark::State& state) {
+    const auto size = static_cast<std::int32_t>(state.range(0));
+    auto game = GameOnMap(size - 1, size - 1, OneCellObjects(Sprites()));
+    MapCanvas canvas;
+    RunFrames(state, *game, canvas);
+}
+BENCHMARK(BM_DrawFrame)->ArgName("map")->Arg(20)->Arg(1000);
+
+// Every view cell holds an object, cycling through all 157 pictures, the
+// large ones included: the most overdraw a map can ask for.
+void BM_DrawFrameAllPictures(benchmark::State& state) {
+    std::vector<std::int32_t> all(kObjectCount);
+    for (std::int32_t n = 0; n < kObjectCount; ++n) all[static_cast<std::size_t>(n)] = n;
+    auto game = GameOnMap(19, 19, all);
+    MapCanvas canvas;
+    RunFrames(state, *game, canvas);
+}
+BENCHMARK(BM_DrawFrameAllPictures);
+
+// The console open with a full history and the overlay on page 1, printed
+// with real fonts over the surface.
+void BM_DrawFrameConsoleOverlay(benchmark::State& state) {
+    auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
+    for (std::size_t i = 0; i < game->s.ConsoleHistory.size(); ++i)
+        game->s.ConsoleHistory[i] = "Command: gm on   строка " + std::to_string(i);
+    game->s.ConsoleText = "gm off";
+    game->s.ConsoleOn = kTrue;
+    game->s.OverlayOn = kTrue;
+    game->s.OverlayPage = 1;
+    MapCanvas canvas;
+    QtTextPrinter printer(canvas.picMap);
+    canvas.printer = &printer;
+    RunFrames(state, *game, canvas);
+}
+BENCHMARK(BM_DrawFrameConsoleOverlay);
+
+}  // namespace
+}  // namespace poekhali::bench

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Measures the release game's own cost under Xvfb with the shipped world:
+# the frame rate the overlay shows (a screenshot of page 2), and the CPU time
+# (utime + stime from /proc/PID/stat) over 10 s standing and 10 s walking.
+#   tools/measure_game.sh [game executable]     (default build/poekhali)
+# Needs xvfb, xdotool, imagemagick (import). Prints the figures and leaves the
+# screenshot in /tmp/poekhali_fps.png.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${1:-$root/build/poekhali}"
+[ -x "$game" ] || { echo "no game at $game (cmake --preset release && cmake --build --preset release)"; exit 1; }
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+sleep 1
+cd "$(dirname "$game")"
+"$game" >/dev/null 2>&1 &
+pid=$!
+sleep 2
+# The start window: press "Поехали!" in its middle.
+start="$(xdotool search --sync --onlyvisible --name '^Form1$' | head -1)"
+xdotool mousemove --window "$start" 204 112 click 1
+sleep 2
+win="$(xdotool search --sync --onlyvisible --name '^Form1$' | head -1)"
+xdotool windowmove "$win" 0 0
+sleep 1
+# The map view lies at (7, 7) of the game window: click it, then the console.
+xdotool mousemove --window "$win" 300 300 click 1
+sleep 0.3
+xdotool key --window "$win" Return
+xdotool type --window "$win" --delay 30 "gm on"
+xdotool key --window "$win" Return
+xdotool key --window "$win" space
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# Time the game's threads spent runnable but waiting for a core (ns): on a
+# shared machine this, not the game's own work, is what costs frames.
+waited() { cat /proc/$pid/task/*/schedstat | awk '{ s += $2 } END { print s }'; }
+hz="$(getconf CLK_TCK)"
+sleep 3
+import -window root -crop 800x600+0+0 /tmp/poekhali_fps.png
+w0="$(waited)"; t0="$(ticks)"; sleep 10; t1="$(ticks)"; w1="$(waited)"
+stand=$(( t1 - t0 ))
+standWait=$(( (w1 - w0) / 1000000 ))
+# Walking: hold the arrow keys in turns, left and right, for 10 s.
+w0="$(waited)"; t0="$(ticks)"
+for i in 1 2 3 4 5; do
+  xdotool keydown --window "$win" Right; sleep 1; xdotool keyup --window "$win" Right
+  xdotool keydown --window "$win" Left; sleep 1; xdotool keyup --window "$win" Left
+done
+t1="$(ticks)"; w1="$(waited)"
+walk=$(( t1 - t0 ))
+walkWait=$(( (w1 - w0) / 1000000 ))
+import -window root -crop 800x600+0+0 /tmp/poekhali_walk.png
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+awk -v s="$stand" -v w="$walk" -v hz="$hz" -v sw="$standWait" -v ww="$walkWait" 'BEGIN {
+  printf "CPU over 10 s standing: %.2f s (%.1f%% of one core); waited for a core %d ms\n", s / hz, 100 * s / hz / 10, sw
+  printf "CPU over 10 s walking:  %.2f s (%.1f%% of one core); waited for a core %d ms\n", w / hz, 100 * w / hz / 10, ww
+}'
+echo "frame rate: read \"FPS: N\" near (487, 15) of /tmp/poekhali_fps.png (3 s after page 2) and /tmp/poekhali_walk.png (after walking)"
