@@ -16,11 +16,13 @@
 #include "items/offer.h"
 #include "play/hero_step.h"
 #include "play/input.h"
+#include "render/draw_map.h"
 #include "render/map_canvas.h"
 #include "shell/frame.h"
 #include "shell/game_error.h"
 #include "shell/load_step.h"
 #include "support/sprite_fixture.h"
+#include "world/number.h"
 
 namespace poekhali {
 namespace {
@@ -130,15 +132,49 @@ void CheckCellCodes(const Game& game, std::int32_t x, std::int32_t y) {
                                                           std::to_string(y) + " column " + std::to_string(x));
 }
 
+// A frame that drew must show, in the top-left pixel of every visible cell,
+// exactly what that cell's own Earth and Object codes name (the fixture's
+// pictures are one cell and solid, and the hero's figure never reaches a
+// cell's corner): terrain or object taken from any other bytes shows here.
+void CheckFrame(const Game& game, const Surface& view) {
+    for (std::int32_t i = 0; i < kViewRows; ++i)
+        for (std::int32_t j = 0; j < 16; ++j) {
+            const std::int32_t row = game.s.MapY + i, column = game.s.MapX + j;
+            const std::string_view object = CellCode(game.map.LineOrEmpty(Layer::Object, row), column);
+            Rgb want;
+            if (const auto n = ParseNumber(object); n && object != "close")
+                want = test::ObjectColour(*n);
+            else if (const auto earth = ParseNumber(CellCode(game.map.LineOrEmpty(Layer::Earth, row), column)))
+                want = test::EarthColour(*earth);
+            else
+                Fail("a frame drew a cell whose Earth code is no number", std::to_string(row));
+            if (view.At(35 * j, 36 * i) != want)
+                Fail("frame shows another cell's picture", "row " + std::to_string(row) + " column " +
+                                                               std::to_string(column));
+        }
+}
+
+// Draws one frame; a frame that ends in the game's error is checked for its
+// message, one that drew is checked against the layers.
+void DrawChecked(Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
+    try {
+        DrawFrame(game, sprites, canvas);
+    } catch (const GameError& e) {
+        CheckError(e);
+        throw;
+    }
+    CheckFrame(game, canvas.picMap);
+}
+
 void DrawAt(Game& game, const SpriteSets& sprites, MapCanvas& canvas, std::int32_t mapX, std::int32_t mapY) {
     // The hero stays where it is drawn: only the map under it moves.
     const std::int32_t keepX = game.s.MapX, keepY = game.s.MapY;
     game.s.MapX = mapX;
     game.s.MapY = mapY;
     try {
-        DrawFrame(game, sprites, canvas);
-    } catch (const GameError& e) {
-        CheckError(e);
+        DrawChecked(game, sprites, canvas);
+    } catch (const GameError&) {
+        // checked in DrawChecked; the next position is drawn all the same
     }
     game.s.MapX = keepX;
     game.s.MapY = keepY;
@@ -196,7 +232,7 @@ void Play(Game& game, InputBytes& in, const SpriteSets& sprites) {
         if (LastWorkedCell(game.map, before, game.s, x, y)) CheckCellCodes(game, x, y);
         CheckRecord(game, "after step " + std::to_string(tick));
         if (tick % 25 == 0) {
-            DrawFrame(game, sprites, canvas);
+            DrawChecked(game, sprites, canvas);
             CheckRecord(game, "after frame " + std::to_string(tick));
         }
     }
