@@ -41,7 +41,7 @@ xdotool key --window "$win" space
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 # Time the game's threads spent runnable but waiting for a core (ns): on a
 # shared machine this, not the game's own work, is what costs frames.
-waited() { cat /proc/$pid/task/*/schedstat | awk '{ s += $2 } END { print s }'; }
+waited() { cat /proc/$pid/task/*/schedstat | awk '{ s += $2 } END { printf "%.0f\n", s }'; }
 hz="$(getconf CLK_TCK)"
 sleep 3
 import -window root -crop 800x600+0+0 /tmp/poekhali_fps.png
