@@ -3,6 +3,7 @@
 // for a map view, end with Escape.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,35 @@ inline FixtureMap PatternMap(int maxX, int maxY) {
     return FixtureMap(maxX, maxY, [](int c, int r) { return (c + 7 * r) % 30; });
 }
 
+// The four corners of `picture` (a panel's own picture) stand at (x, y) of
+// the screenshot: the panel is shown there, in front of the others.
+inline bool PanelAt(const Image& shot, int x, int y, const Image& picture, int size = 12) {
+    const int xs[] = {0, picture.width - size}, ys[] = {0, picture.height - size};
+    for (int cx : xs)
+        for (int cy : ys)
+            if (CountDifferent(shot.Crop(x + cx, y + cy, size, size), picture.Crop(cx, cy, size, size)) != 0) return false;
+    return true;
+}
+
+// A 41 × 41 slot at (x, y) shows `expected` (its background with or without
+// an icon laid over it). The slot's outer two pixels are left out: a slot
+// may draw a thin frame, and the selection frame lies over slot 0.
+inline bool SlotShows(const Image& shot, int x, int y, const Image& expected) {
+    const int inset = 2, size = 41 - 2 * inset;
+    const Image seen = shot.Crop(x + inset, y + inset, size, size), want = expected.Crop(inset, inset, size, size);
+    int off = 0;
+    for (std::size_t i = 0; i < seen.px.size(); ++i)
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int a = static_cast<int>((seen.px[i] >> shift) & 0xffu), b = static_cast<int>((want.px[i] >> shift) & 0xffu);
+            if (a - b > 3 || b - a > 3) {
+                ++off;
+                break;
+            }
+        }
+    // Blending of the icon's soft edge may differ by a rounding step.
+    return off <= size * size / 100;
+}
+
 inline std::string TestName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
@@ -24,6 +54,8 @@ inline std::string TestName() {
 
 class GameTest : public ::testing::Test {
 protected:
+    void SetUp() override { FreshServer(); }
+
     // Starts the game on `map` and waits for its window; the map view is
     // clicked on the hero's own cell so that it takes the keyboard.
     void Start(const FixtureMap& map) {
@@ -48,6 +80,13 @@ protected:
                                              << state.mapY << ") with the hero at (" << state.heroX << ", "
                                              << state.heroY << ") facing " << state.dir << "; screenshots in "
                                              << ShotPath(TestName() + "." + step);
+    }
+
+    // Waits until the screenshot satisfies `seen`.
+    ::testing::AssertionResult See(const std::string& step, const std::function<bool(const Image&)>& seen) {
+        if (game_->WaitUntil(TestName() + "." + step, seen)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << step << ": never seen; screenshot in " << ShotPath(TestName() + "." + step)
+                                             << "; " << Ended();
     }
 
     // Clicks the centre of view cell (column, row) of the map view.

@@ -13,9 +13,21 @@ namespace poekhali::e2e {
 
 namespace fs = std::filesystem;
 
-XServer& Server() {
-    static XServer server;
+namespace {
+std::unique_ptr<XServer>& ServerSlot() {
+    static std::unique_ptr<XServer> server;
     return server;
+}
+}  // namespace
+
+XServer& Server() {
+    if (!ServerSlot()) ServerSlot() = std::make_unique<XServer>();
+    return *ServerSlot();
+}
+
+void FreshServer() {
+    ServerSlot().reset();
+    ServerSlot() = std::make_unique<XServer>();
 }
 
 std::string ShotPath(const std::string& name) {

@@ -13,6 +13,9 @@ namespace poekhali::e2e {
 
 // The X server shared by the tests of this process.
 XServer& Server();
+// Replaces the X server with a new one, so that nothing of an earlier test's
+// game (its windows, their reused ids, the pointer) can reach the next test.
+void FreshServer();
 
 class GameSession {
 public:
