@@ -110,7 +110,12 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
     for (std::int32_t band = 0; band < kViewRows; ++band) {
         const RowBand rows{kCellHeight * band, band + 1 < kViewRows ? kCellHeight * (band + 1)
                                                                     : std::max(dst.height, kCellHeight * (band + 1))};
-        if (background) ClearRows(dst, *background, rows);
+        // The terrain of the band's 17 cells covers every pixel of a band one
+        // cell high on a surface no wider than the grid: clearing it first
+        // would be overwritten whole, so only other bands are cleared.
+        const bool terrainCoversBand =
+            dst.width <= kCellWidth * kViewColumns && rows.bottom - rows.top == kCellHeight;
+        if (background && !terrainCoversBand) ClearRows(dst, *background, rows);
         for (std::int32_t j = 0; j < kViewColumns; ++j)
             PaintScaled(dst, *cells[band * kViewColumns + j].earth, kCellWidth * j, kCellHeight * band, kCellWidth,
                         kCellHeight, rows);
