@@ -44,7 +44,10 @@ run_game() {
         game_windows=0
         box=""
         for w in $(xdotool search --onlyvisible --pid $pid --name '.' 2>/dev/null); do
-            case "$(xdotool getwindowgeometry "$w" | grep Geometry)" in
+            # A window that closed between the search and this look (the
+            # start window, once clicked) has no geometry: it is none of them.
+            case "$(xdotool getwindowgeometry "$w" 2>/dev/null | grep Geometry)" in
+                "") ;;
                 *800x600*) game_windows=$((game_windows + 1)) ;;
                 *426x270*) ;;
                 *) box="$w" ;;
