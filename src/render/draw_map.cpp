@@ -37,20 +37,31 @@ std::int32_t PictureNumber(const Game& game, Layer layer, std::int32_t row, std:
     return *n;
 }
 
+// The terrain picture of a cell: its Earth code must name one.
+const Surface& EarthPicture(const Game& game, const SpriteSets& sprites, std::int32_t column, std::int32_t row) {
+    const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
+    return sprites.Earth(PictureNumber(game, Layer::Earth, row, column, code, kEarthCount, "imgEarth"));
+}
+
+// The object picture of a cell, or -1 where nothing is drawn ("close", five
+// blanks, or a code cut off by the line's end).
+std::int32_t ObjectNumber(const Game& game, std::int32_t column, std::int32_t row) {
+    const std::string_view code = CellCode(ViewLine(game, Layer::Object, row), column);
+    if (code.empty() || code == "close" || code == "     ") return -1;
+    return PictureNumber(game, Layer::Object, row, column, code, kObjectCount, "imgObjectPic");
+}
+
 }  // namespace
 
 void DrawEarthCell(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, std::int32_t column,
                    std::int32_t row, std::int32_t x, std::int32_t y) {
-    const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
-    const std::int32_t n = PictureNumber(game, Layer::Earth, row, column, code, kEarthCount, "imgEarth");
-    PaintScaled(canvas.picMap, sprites.Earth(n), x, y, kCellWidth, kCellHeight);
+    PaintScaled(canvas.picMap, EarthPicture(game, sprites, column, row), x, y, kCellWidth, kCellHeight);
 }
 
 void DrawObjectCell(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, std::int32_t column,
                     std::int32_t row, std::int32_t x, std::int32_t y) {
-    const std::string_view code = CellCode(ViewLine(game, Layer::Object, row), column);
-    if (code.empty() || code == "close" || code == "     ") return;
-    const std::int32_t n = PictureNumber(game, Layer::Object, row, column, code, kObjectCount, "imgObjectPic");
+    const std::int32_t n = ObjectNumber(game, column, row);
+    if (n < 0) return;
     // The sprite is copied straight from its set rather than through the
     // scratch surfaces: the pixels are the same as MERGEPAINT with the mask
     // followed by SRCAND with the picture, at the picture's own size.
@@ -82,18 +93,12 @@ void ReadViewCells(const Game& game, const SpriteSets& sprites, ViewCells& cells
     const std::int32_t mapX = game.s.MapX;
     const std::int32_t mapY = game.s.MapY;
     for (std::int32_t i = 0; i < kViewRows; ++i)
-        for (std::int32_t j = 0; j < kViewColumns; ++j) {
-            const std::int32_t row = mapY + i, column = mapX + j;
-            const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
-            cells[i * kViewColumns + j].earth =
-                &sprites.Earth(PictureNumber(game, Layer::Earth, row, column, code, kEarthCount, "imgEarth"));
-        }
+        for (std::int32_t j = 0; j < kViewColumns; ++j)
+            cells[i * kViewColumns + j].earth = &EarthPicture(game, sprites, mapX + j, mapY + i);
     for (std::int32_t i = 0; i < kViewRows; ++i)
         for (std::int32_t j = 0; j < kViewColumns; ++j) {
-            const std::int32_t row = mapY + i, column = mapX + j;
-            const std::string_view code = CellCode(ViewLine(game, Layer::Object, row), column);
-            if (code.empty() || code == "close" || code == "     ") continue;
-            const std::int32_t n = PictureNumber(game, Layer::Object, row, column, code, kObjectCount, "imgObjectPic");
+            const std::int32_t n = ObjectNumber(game, mapX + j, mapY + i);
+            if (n < 0) continue;
             cells[i * kViewColumns + j].mask = &sprites.ObjectMask(n);
             cells[i * kViewColumns + j].picture = &sprites.ObjectPic(n);
         }
