@@ -6,11 +6,11 @@
 
 #include "bench_maps.h"
 #include "render/draw_map.h"
-#include "render/qt_assets.h"
-#include "render/qt_text_printer.h"
-#include "shell/checked.h"
-#include "shell/frame.h"
-#include "shell/load_step.h"
+#include "media/qt_assets.h"
+#include "media/qt_text_printer.h"
+#include "core/checked.h"
+#include "game/frame.h"
+#include "game/load_step.h"
 
 namespace poekhali::bench {
 namespace {

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "bench_maps.h"
-#include "shell/game.h"
-#include "shell/load_step.h"
+#include "state/game.h"
+#include "game/load_step.h"
 
 namespace poekhali::bench {
 namespace {

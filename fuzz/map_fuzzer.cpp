@@ -18,9 +18,9 @@
 #include "play/input.h"
 #include "render/draw_map.h"
 #include "render/map_canvas.h"
-#include "shell/frame.h"
-#include "shell/game_error.h"
-#include "shell/load_step.h"
+#include "game/frame.h"
+#include "core/game_error.h"
+#include "game/load_step.h"
 #include "support/sprite_fixture.h"
 #include "world/number.h"
 
@@ -81,7 +81,7 @@ void CheckRecord(const Game& game, const std::string& when) {
     if (s.MapY < 0 || s.MapY > ViewLimit(game.map.MapMaxY, 13)) Fail("MapY outside the view limits", when);
     if (s.HeroX != 7 || s.HeroY != 6) {
         const std::string_view line = game.map.LineOrEmpty(Layer::Object, s.HeroY);
-        if (CellCode(line, s.HeroX) != "     ") Fail("hero stands on a cell that cannot be entered", when);
+        if (!ObjectLetsIn(CellCode(line, s.HeroX))) Fail("hero stands on a cell that cannot be entered", when);
     }
     for (std::int32_t id : s.Pack)
         if (id < -1 || id > 99) Fail("Pack holds an invalid id", when);
@@ -142,7 +142,7 @@ void CheckFrame(const Game& game, const Surface& view) {
             const std::int32_t row = game.s.MapY + i, column = game.s.MapX + j;
             const std::string_view object = CellCode(game.map.LineOrEmpty(Layer::Object, row), column);
             Rgb want;
-            if (const auto n = ParseNumber(object); n && object != "close")
+            if (const auto n = ParseNumber(object); n && object != kCloseCode)
                 want = test::ObjectColour(*n);
             else if (const auto earth = ParseNumber(CellCode(game.map.LineOrEmpty(Layer::Earth, row), column)))
                 want = test::EarthColour(*earth);

@@ -1,7 +1,7 @@
 // Poekhali: the start window opens the game.
 #include <QApplication>
 
-#include "shell/start_window.h"
+#include "ui/start_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/checked.h"
+#include "core/checked.h"
 
 namespace poekhali {
 

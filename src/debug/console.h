@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "render/text_printer.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "debug/console.h"
-#include "shell/checked.h"
+#include "core/checked.h"
 
 namespace poekhali {
 

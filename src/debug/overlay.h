@@ -1,7 +1,7 @@
 #pragma once
 // The diagnostics overlay: sizes and positions, frame rate, cell codes.
 #include "render/text_printer.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

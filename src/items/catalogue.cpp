@@ -6,7 +6,7 @@ namespace poekhali {
 
 namespace {
 
-constexpr int kFilledItems = 74;  // ids 0..73 carry items; 74..80 stay empty
+constexpr int kFilledItems = kLastNamedItem + 1;  // ids 0..73 carry items; 74..80 stay empty
 
 struct ItemRow {
     const char* name;

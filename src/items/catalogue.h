@@ -1,23 +1,12 @@
 #pragma once
 // The fixed table of every item the hero can be offered, carry or wear.
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "state/item_record.h"
+#include "world/map_format.h"
+
 namespace poekhali {
-
-inline constexpr std::int32_t NoItem = -1;
-inline constexpr std::int32_t kCatalogueSize = 81;  // ids 0..80
-// The highest id a slot picture knows; 74..99 have pictures but no name.
-inline constexpr std::int32_t kLastPicturedItem = 99;
-
-struct ItemRecord {
-    std::string Name;
-    std::string Description;
-    std::int32_t Price = 0;
-};
-
-using ItemCatalogue = std::array<ItemRecord, kCatalogueSize>;
 
 // Fills ids 0..73 from the game's item table; 74..80 stay empty.
 void FillCatalogue(ItemCatalogue& catalogue);

@@ -4,7 +4,7 @@
 
 #include "items/catalogue.h"
 #include "items/pack.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "world/number.h"
 
 namespace poekhali {

@@ -2,7 +2,7 @@
 // The offer dialog: the only way items reach the pack.
 #include <cstdint>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "items/catalogue.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

@@ -2,7 +2,7 @@
 // The pack of 45 slots, the six equipment slots and the panels' raising.
 #include <cstdint>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

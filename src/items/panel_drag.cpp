@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/checked.h"
-#include "shell/game_error.h"
+#include "core/checked.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

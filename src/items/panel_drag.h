@@ -3,7 +3,7 @@
 // press, the moves and the release here; the rule moves game.ui.panelPos.
 #include <cstdint>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

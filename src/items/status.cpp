@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

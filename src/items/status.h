@@ -2,7 +2,7 @@
 // The status panel's eight value labels.
 #include <string>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

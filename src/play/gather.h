@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 
@@ -9,8 +9,5 @@ namespace poekhali {
 void GatherResource(Game& game, std::string_view code);
 // Two draws from the game's generator against difficulty − Experience.
 bool YieldRoll(Game& game, double difficulty);
-
-// The wood, ore and treasure codes that GatherResource works.
-bool IsResourceCode(std::string_view code);
 
 }  // namespace poekhali

@@ -1,7 +1,7 @@
 #include "play/hero_step.h"
 
 #include "play/cell_action.h"
-#include "shell/checked.h"
+#include "core/checked.h"
 
 namespace poekhali {
 

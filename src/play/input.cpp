@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/checked.h"
+#include "core/checked.h"
 
 namespace poekhali {
 

@@ -2,7 +2,7 @@
 // Keyboard and mouse on the map view.
 #include <cstdint>
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

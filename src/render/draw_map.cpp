@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "shell/game_error.h"
-#include "world/number.h"
+#include "core/game_error.h"
+#include "world/map_format.h"
 
 namespace poekhali {
 
@@ -26,29 +26,34 @@ std::string_view ViewLine(const Game& game, Layer layer, std::int32_t row) {
     throw GameError("Код «" + std::string(code) + "» " + why + ": " + game.map.Where(layer, row, column));
 }
 
+// The picture a code names, or the game's error naming the cell. A blank or
+// closed cell of the Object layer gives -1: nothing is drawn.
 std::int32_t PictureNumber(const Game& game, Layer layer, std::int32_t row, std::int32_t column,
-                           std::string_view code, std::int32_t count, const char* set) {
-    if (code.empty()) BadCode(game, layer, row, column, code, "пуст: строка слоя кончается раньше этой клетки");
-    const auto n = ParseNumber(code);
-    if (!n) BadCode(game, layer, row, column, code, "не число");
-    if (*n < 0 || *n >= count)
-        BadCode(game, layer, row, column, code,
-                std::string("не номер картинки набора ") + set + " (есть 0.." + std::to_string(count - 1) + ")");
-    return *n;
+                           std::string_view code, const PictureCode& read, std::int32_t count, const char* set) {
+    switch (read.fault) {
+        case PictureFault::None: return read.number;
+        case PictureFault::Empty:
+            BadCode(game, layer, row, column, code, "пуст: строка слоя кончается раньше этой клетки");
+        case PictureFault::NotANumber: BadCode(game, layer, row, column, code, "не число");
+        case PictureFault::OutOfRange: break;
+    }
+    BadCode(game, layer, row, column, code,
+            std::string("не номер картинки набора ") + set + " (есть 0.." + std::to_string(count - 1) + ")");
 }
 
 // The terrain picture of a cell: its Earth code must name one.
 const Surface& EarthPicture(const Game& game, const SpriteSets& sprites, std::int32_t column, std::int32_t row) {
     const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
-    return sprites.Earth(PictureNumber(game, Layer::Earth, row, column, code, kEarthCount, "imgEarth"));
+    return sprites.Earth(
+        PictureNumber(game, Layer::Earth, row, column, code, ReadEarthCode(code), kEarthPictures, "imgEarth"));
 }
 
-// The object picture of a cell, or -1 where nothing is drawn ("close", five
-// blanks, or a code cut off by the line's end).
+// The object picture of a cell, or -1 where nothing is drawn (a closed or
+// blank cell, or a code cut off whole by the line's end).
 std::int32_t ObjectNumber(const Game& game, std::int32_t column, std::int32_t row) {
     const std::string_view code = CellCode(ViewLine(game, Layer::Object, row), column);
-    if (code.empty() || code == "close" || code == "     ") return -1;
-    return PictureNumber(game, Layer::Object, row, column, code, kObjectCount, "imgObjectPic");
+    return PictureNumber(game, Layer::Object, row, column, code, ReadObjectCode(code), kObjectPictures,
+                         "imgObjectPic");
 }
 
 }  // namespace
@@ -72,9 +77,11 @@ void DrawObjectCell(const Game& game, const SpriteSets& sprites, MapCanvas& canv
 
 void DrawHero(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     const std::int32_t dir = game.s.HeroDir;
-    // The hero's size is fixed at one cell, whatever the picture's size.
-    MaskedCopy(canvas.picMap, game.s.HeroPixelX, game.s.HeroPixelY, kCellWidth, kCellHeight, sprites.HeroMask(dir),
-               sprites.HeroPic(dir));
+    // The hero's size is fixed at one cell, whatever the picture's size: the
+    // mask with MERGEPAINT, then the picture with SRCAND, one cell each.
+    const std::int32_t x = game.s.HeroPixelX, y = game.s.HeroPixelY;
+    BitBlt(canvas.picMap, x, y, kCellWidth, kCellHeight, sprites.HeroMask(dir), 0, 0, MERGEPAINT);
+    BitBlt(canvas.picMap, x, y, kCellWidth, kCellHeight, sprites.HeroPic(dir), 0, 0, SRCAND);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "render/map_canvas.h"
 #include "render/sprites.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

@@ -1,6 +1,7 @@
 #pragma once
-// The map view's surfaces: picMap, composed off screen and shown whole, the
-// two scratch surfaces of the masked copies, and the printer for its text.
+// The map view's surface, picMap, composed off screen and shown whole, and
+// the printer for its text. The masked copies read the sprites straight from
+// their sets, so no scratch surfaces stand between.
 #include "render/surface.h"
 #include "render/text_printer.h"
 
@@ -12,8 +13,6 @@ inline constexpr Rgb kMapBackground = MakeRgb(0, 128, 128);
 
 struct MapCanvas {
     Surface picMap{kMapViewWidth, kMapViewHeight, kMapBackground};
-    Surface picPic;
-    Surface picMask;
     TextPrinter* printer = nullptr;  // may be null where no text is wanted
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

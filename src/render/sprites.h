@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "render/surface.h"
+#include "world/map_format.h"
 
 namespace poekhali {
 
-inline constexpr std::int32_t kEarthCount = 31;    // imgEarth 0..30
-inline constexpr std::int32_t kObjectCount = 157;  // imgObjectPic / imgObjectMask 0..156
+inline constexpr std::int32_t kEarthCount = kEarthPictures;    // imgEarth 0..30
+inline constexpr std::int32_t kObjectCount = kObjectPictures;  // imgObjectPic / imgObjectMask 0..156
 inline constexpr std::int32_t kHeroCount = 4;      // imgHeroPic / imgHeroMask 0..3
 inline constexpr std::int32_t kSubjectCount = 81;  // imgSubject 0..80
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 
@@ -106,12 +106,6 @@ void ClearRows(Surface& surface, Rgb colour, RowBand band) {
     const RowBand rows = InSurface(surface, band);
     if (rows.bottom <= rows.top) return;
     std::fill(surface.Row(rows.top), surface.Row(rows.bottom), kOpaque | colour);
-}
-
-void SetPicture(Surface& surface, const Surface& picture) {
-    surface.width = picture.width;
-    surface.height = picture.height;
-    surface.pixels.assign(picture.pixels.begin(), picture.pixels.end());
 }
 
 void PaintScaled(Surface& dst, const Surface& picture, std::int32_t x, std::int32_t y, std::int32_t w,

@@ -41,9 +41,6 @@ void Clear(Surface& surface, Rgb colour);
 // Fills the rows of `band` (those inside the surface) with a colour.
 void ClearRows(Surface& surface, Rgb colour, RowBand band);
 
-// "Set picture": the surface takes the picture's size and pixels.
-void SetPicture(Surface& surface, const Surface& picture);
-
 // Copies `picture` scaled into the rectangle (x, y, w, h) of `dst`, opaque,
 // clipped at the destination's edges (nearest-pixel scaling).
 void PaintScaled(Surface& dst, const Surface& picture, std::int32_t x, std::int32_t y, std::int32_t w,

@@ -1,6 +1,6 @@
 #include "ui/game_layout.h"
 
-#include "render/qt_assets.h"
+#include "media/qt_assets.h"
 
 namespace poekhali {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/controls.h"
-#include "shell/game_state.h"
+#include "state/controls.h"
+#include "state/game_state.h"
 #include "ui/caption_label.h"
 #include "ui/map_view.h"
 #include "ui/outline_shape.h"

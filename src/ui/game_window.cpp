@@ -5,11 +5,11 @@
 
 #include "items/panel_drag.h"
 #include "play/hero_step.h"
-#include "render/qt_assets.h"
-#include "render/qt_text_printer.h"
-#include "shell/error_exit.h"
-#include "shell/frame.h"
-#include "shell/load_step.h"
+#include "media/qt_assets.h"
+#include "media/qt_text_printer.h"
+#include "ui/error_exit.h"
+#include "game/frame.h"
+#include "game/load_step.h"
 
 namespace poekhali {
 

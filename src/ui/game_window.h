@@ -10,7 +10,7 @@
 
 #include "render/map_canvas.h"
 #include "render/sprites.h"
-#include "shell/game.h"
+#include "state/game.h"
 #include "ui/game_layout.h"
 #include "ui/map_view.h"
 

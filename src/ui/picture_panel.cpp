@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/controls.h"
+#include "state/controls.h"
 
 namespace poekhali {
 

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "render/qt_assets.h"
-#include "shell/controls.h"
+#include "media/qt_assets.h"
+#include "state/controls.h"
 
 namespace poekhali {
 

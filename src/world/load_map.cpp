@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "shell/game_error.h"
 #include "world/map_state.h"
+
+#include "core/game_error.h"
 #include "world/number.h"
 
 namespace poekhali {
@@ -85,18 +86,6 @@ std::int32_t ReadSizeLine(LineReader& reader, const std::string& path, const cha
 
 }  // namespace
 
-const char* LayerName(Layer layer) {
-    static constexpr const char* kNames[kLayerCount] = {"Earth", "Object", "Type", "Door", "Info", "Subject"};
-    return kNames[static_cast<int>(layer)];
-}
-
-std::string_view CellCode(std::string_view line, std::int32_t column) {
-    if (column < 0) return {};
-    const std::size_t start = static_cast<std::size_t>(column) * 5;
-    if (start >= line.size()) return {};
-    return line.substr(start, 5);
-}
-
 std::string_view MapState::LineOrEmpty(Layer layer, std::int32_t row) const {
     if (!HasRow(row)) return {};
     const auto& lines = lines_[static_cast<int>(layer)];
@@ -116,10 +105,10 @@ std::string_view MapState::Code(Layer layer, std::int32_t row, std::int32_t colu
 }
 
 std::string MapState::Where(Layer layer, std::int32_t row, std::int32_t column) const {
-    const std::int64_t fileLine = 3 + 6 * static_cast<std::int64_t>(row) + static_cast<int>(layer);
-    const std::int64_t firstChar = 5 * static_cast<std::int64_t>(column) + 1;
+    const std::int64_t fileLine = FileLineOf(layer, row);
+    const std::int64_t firstChar = FileCharOf(column);
     return path_ + ", строка " + std::to_string(fileLine) + ", символы " + std::to_string(firstChar) + "–" +
-           std::to_string(firstChar + 4) + " (ряд " + std::to_string(row) + ", столбец " + std::to_string(column) +
+           std::to_string(firstChar + kCodeWidth - 1) + " (ряд " + std::to_string(row) + ", столбец " + std::to_string(column) +
            ", слой " + LayerName(layer) + ")";
 }
 

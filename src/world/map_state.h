@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace poekhali {
+#include "world/map_format.h"
 
-enum class Layer : int { Earth = 0, Object = 1, Type = 2, Door = 3, Info = 4, Subject = 5 };
-inline constexpr int kLayerCount = 6;
-const char* LayerName(Layer layer);
+namespace poekhali {
 
 class MapState {
 public:
@@ -49,10 +47,6 @@ private:
     std::vector<char> bytes_;  // the whole file; lines_ are views into it
     std::array<std::vector<std::string_view>, kLayerCount> lines_;
 };
-
-// CellCode(line, column): the five characters that begin at 5 * column, or
-// what is left of them where the line ends earlier (possibly nothing).
-std::string_view CellCode(std::string_view line, std::int32_t column);
 
 // Reads the map file at `path`. A missing or unreadable file, a size line that
 // is not a number, fewer than two lines or a negative MapMaxY is the game's

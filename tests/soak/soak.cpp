@@ -22,9 +22,9 @@
 #include "play/hero_step.h"
 #include "play/input.h"
 #include "render/map_canvas.h"
-#include "shell/frame.h"
-#include "shell/game_error.h"
-#include "shell/load_step.h"
+#include "game/frame.h"
+#include "core/game_error.h"
+#include "game/load_step.h"
 #include "support/sprite_fixture.h"
 
 namespace poekhali {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/qt_assets.h"
-#include "shell/game_error.h"
+#include "media/qt_assets.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 namespace {

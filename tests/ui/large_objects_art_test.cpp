@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "render/qt_assets.h"
+#include "media/qt_assets.h"
 
 namespace {
 

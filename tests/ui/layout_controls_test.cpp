@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QSignalSpy>
 
-#include "render/qt_assets.h"
+#include "media/qt_assets.h"
 #include "widget_fixture.h"
 
 namespace poekhali {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/qt_assets.h"
+#include "media/qt_assets.h"
 
 namespace poekhali {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "support/map_fixture.h"
-#include "shell/error_exit.h"
-#include "shell/start_window.h"
+#include "ui/error_exit.h"
+#include "ui/start_window.h"
 #include "ui/game_window.h"
 #include "ui_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "debug/console.h"
 #include "debug/overlay.h"
 #include "render/map_canvas.h"
-#include "render/qt_text_printer.h"
+#include "media/qt_text_printer.h"
 #include "support/map_fixture.h"
 
 namespace poekhali {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "render/qt_text_printer.h"
+#include "media/qt_text_printer.h"
 
 namespace poekhali {
 namespace {

@@ -8,7 +8,7 @@
 #include "debug/console.h"
 #include "debug_recording_printer.h"
 #include "play/input.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 namespace {

@@ -7,8 +7,8 @@
 #include "debug/console.h"
 #include "debug/overlay.h"
 #include "debug_recording_printer.h"
-#include "shell/frame.h"
-#include "shell/game_error.h"
+#include "game/frame.h"
+#include "core/game_error.h"
 #include "support/map_fixture.h"
 
 namespace poekhali {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "render/draw_map.h"
-#include "shell/game_error.h"
-#include "shell/load_step.h"
+#include "core/game_error.h"
+#include "game/load_step.h"
 #include "support/map_fixture.h"
 #include "support/sprite_fixture.h"
 

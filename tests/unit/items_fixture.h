@@ -1,7 +1,8 @@
 #pragma once
 // A game as the load step leaves it for the item rules: catalogue filled,
 // pack and equipment empty, no map needed.
-#include "shell/load_step.h"
+#include "game/load_step.h"
+#include "items/catalogue.h"
 
 namespace poekhali::test {
 

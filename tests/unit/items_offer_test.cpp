@@ -6,7 +6,7 @@
 #include <string>
 
 #include "items/offer.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "items_fixture.h"
 
 namespace poekhali {

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "items/catalogue.h"
 #include "items/pack.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "items_fixture.h"
 
 namespace poekhali {

@@ -2,7 +2,7 @@
 
 #include "items/panel_drag.h"
 #include "play/input.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "items/status.h"
-#include "shell/game_error.h"
-#include "shell/load_step.h"
+#include "core/game_error.h"
+#include "game/load_step.h"
 
 namespace poekhali {
 namespace {

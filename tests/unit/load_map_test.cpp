@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "support/map_fixture.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "world/map_state.h"
 #include "world/number.h"
 

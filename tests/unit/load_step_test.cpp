@@ -2,9 +2,9 @@
 
 #include "support/map_fixture.h"
 #include "support/sprite_fixture.h"
-#include "shell/checked.h"
-#include "shell/frame.h"
-#include "shell/load_step.h"
+#include "core/checked.h"
+#include "game/frame.h"
+#include "game/load_step.h"
 
 namespace poekhali {
 namespace {

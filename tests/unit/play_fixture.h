@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/game.h"
-#include "shell/load_step.h"
+#include "state/game.h"
+#include "game/load_step.h"
 #include "support/map_fixture.h"
 
 namespace poekhali::test {

@@ -9,7 +9,7 @@
 #include "items/status.h"
 #include "play/gather.h"
 #include "play_fixture.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "render/surface.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 namespace {
@@ -105,14 +105,6 @@ TEST(PaintScaled, CopiesOpaqueAndScalesToTheRectangle) {
     Surface edge(2, 2, 0);
     PaintScaled(edge, Pixels(2, 2, {1, 2, 3, 4}), 1, 1, 2, 2);
     EXPECT_EQ(Colours(edge), (std::vector<Rgb>{0, 0, 0, 1}));
-}
-
-TEST(SetPicture, TakesThePicturesSize) {
-    Surface scratch(1, 1);
-    SetPicture(scratch, Surface(70, 36, 0xFFFFFF));
-    EXPECT_EQ(scratch.width, 70);
-    EXPECT_EQ(scratch.height, 36);
-    EXPECT_EQ(scratch.At(69, 35), 0xFFFFFFu);
 }
 
 // A surface of w × h pixels, each of its own value.

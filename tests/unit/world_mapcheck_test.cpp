@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "map_check.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "support/map_fixture.h"
 
 namespace poekhali {
@@ -128,6 +128,42 @@ TEST(MapCheck, DescribeNamesLineColumnCellLayerAndText) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(mapcheck::Describe("bad.txt", faults[0]),
               "bad.txt:15:16: ряд 2, столбец 3, слой Earth, найдено «grass»: код не число");
+}
+
+// What ends the game is a fault; what the game puts up with is a warning,
+// and the command's exit status tells the two apart.
+TEST(MapCheck, WarningsAreWhatTheGamePutsUpWith) {
+    using mapcheck::Severity;
+    struct Case {
+        const char* name;
+        std::string text;
+        Severity severity;
+        int exitStatus;
+    } cases[] = {
+        {"earth not a number", Clean().Set(Layer::Earth, 2, 3, "grass").Text(), Severity::Fault, 1},
+        {"object without picture", Clean().Set(Layer::Object, 4, 6, "00157").Text(), Severity::Fault, 1},
+        {"item offered without a name", Clean().Set(Layer::Subject, 7, 2, "   74").Text(), Severity::Warning, 3},
+        {"last item with a picture", Clean().Set(Layer::Subject, 7, 2, "   99").Text(), Severity::Warning, 3},
+        {"item never offered", Clean().Set(Layer::Subject, 7, 2, "  100").Text(), Severity::Warning, 3},
+        {"subject not a number", Clean().Set(Layer::Subject, 7, 2, "axe  ").Text(), Severity::Warning, 3},
+        {"ring cell enterable", Clean().Set(Layer::Object, 13, 9, "     ").Text(), Severity::Warning, 3},
+        {"short Type line", WithLine(Clean().Text(), 11, std::string(5 * 17 - 3, ' ')), Severity::Warning, 3},
+        {"short Earth line", WithLine(Clean().Text(), 9, std::string(5 * 16, '0')), Severity::Fault, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto findings = Check(c.text);
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].severity, c.severity);
+        EXPECT_EQ(mapcheck::ExitStatus(findings), c.exitStatus);
+        const bool saysWarning = mapcheck::Describe("bad.txt", findings[0]).find("предупреждение:") != std::string::npos;
+        EXPECT_EQ(saysWarning, c.severity == Severity::Warning);
+    }
+    EXPECT_EQ(mapcheck::ExitStatus({}), 0);
+    // A fault beside a warning: the fault decides.
+    auto both = Check(Clean().Set(Layer::Subject, 7, 2, "   74").Set(Layer::Earth, 2, 3, "grass").Text());
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(mapcheck::ExitStatus(both), 1);
 }
 
 }  // namespace

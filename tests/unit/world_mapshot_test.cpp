@@ -2,7 +2,7 @@
 
 #include "map_shot.h"
 #include "render/draw_map.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "support/map_fixture.h"
 #include "support/sprite_fixture.h"
 

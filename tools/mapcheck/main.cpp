@@ -1,12 +1,13 @@
-// mapcheck FILE: lists every fault the game would meet in a map file, one a
-// line. Exit status 0 when clean, 1 when faults were found, 2 when the file
-// could not be read.
+// mapcheck FILE: lists every fault the game would meet in a map file, and
+// every warning (what the game puts up with but an author rarely means), one
+// a line. Exit status 0 when clean, 1 when a fault was found, 3 when only
+// warnings were, 2 when the file could not be read.
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
 #include "map_check.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,14 +22,17 @@ int main(int argc, char** argv) {
     }
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        const auto faults = mapcheck::CheckMapBytes(bytes, path);
-        for (const auto& fault : faults) std::cout << mapcheck::Describe(path, fault) << "\n";
-        if (faults.empty()) {
-            std::cout << path << ": ошибок нет\n";
-            return 0;
+        const auto findings = mapcheck::CheckMapBytes(bytes, path);
+        std::size_t faults = 0;
+        for (const auto& finding : findings) {
+            std::cout << mapcheck::Describe(path, finding) << "\n";
+            if (finding.severity == mapcheck::Severity::Fault) ++faults;
         }
-        std::cout << path << ": ошибок " << faults.size() << "\n";
-        return 1;
+        if (findings.empty())
+            std::cout << path << ": ошибок нет\n";
+        else
+            std::cout << path << ": ошибок " << faults << ", предупреждений " << findings.size() - faults << "\n";
+        return mapcheck::ExitStatus(findings);
     } catch (const poekhali::GameError& error) {
         std::cerr << "mapcheck: " << error.what() << "\n";
         return 2;

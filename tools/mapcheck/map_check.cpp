@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/number.h"
+#include "world/map_format.h"
 
 namespace mapcheck {
 
@@ -11,12 +11,11 @@ namespace {
 using poekhali::Layer;
 using poekhali::MapState;
 
+using poekhali::FileLineOf;
+using poekhali::kCodeWidth;
+
 constexpr std::int32_t kViewLastRow = 13;     // the view draws rows 0..13
 constexpr std::int32_t kViewLastColumn = 16;  // and columns 0..16
-constexpr std::int32_t kEarthCount = 31;
-constexpr std::int32_t kObjectCount = 157;
-constexpr std::int32_t kLastNamedItem = 73;
-const std::string kBlank = "     ";
 
 // Lines as the game's reader counts them: CR LF, a lone CR and a lone LF end
 // a line, and text after the last line end is one more line.
@@ -30,7 +29,14 @@ std::int64_t CountLines(const std::vector<char>& bytes) {
     return lines;
 }
 
-std::int64_t FileLine(Layer layer, std::int64_t row) { return 3 + 6 * row + static_cast<int>(layer); }
+std::int64_t FileLine(Layer layer, std::int64_t row) { return FileLineOf(layer, row); }
+
+// Only the Earth and Object layers can end the game: what the other layers
+// hold is read where the hero steps, and a code there that means nothing
+// does nothing.
+Severity LayerSeverity(Layer layer) {
+    return layer == Layer::Earth || layer == Layer::Object ? Severity::Fault : Severity::Warning;
+}
 
 class Checker {
 public:
@@ -40,21 +46,44 @@ public:
     // Lines the file lost are reported once, as a whole, not cell by cell.
     bool Stored(Layer layer, std::int32_t row) const { return FileLine(layer, row) <= storedUpTo_; }
 
-    void Cell(Layer layer, std::int32_t row, std::int32_t column, std::string_view code, std::string message) {
-        faults_.push_back({FileLine(layer, row), 5 * static_cast<std::int64_t>(column) + 1, row, column, layer,
-                           std::string(code), std::move(message)});
+    void Cell(Layer layer, std::int32_t row, std::int32_t column, std::string_view code, std::string message,
+              Severity severity = Severity::Fault) {
+        faults_.push_back({FileLine(layer, row), poekhali::FileCharOf(column), row, column, layer, std::string(code),
+                           std::move(message), severity});
     }
 
     void Line(Layer layer, std::int32_t row, std::int64_t fileColumn, std::string found, std::string message) {
-        faults_.push_back({FileLine(layer, row), fileColumn, row, -1, layer, std::move(found), std::move(message)});
+        faults_.push_back({FileLine(layer, row), fileColumn, row, -1, layer, std::move(found), std::move(message),
+                           LayerSeverity(layer)});
     }
 
-    void PictureCode(Layer layer, std::int32_t row, std::int32_t column, std::string_view code, std::int32_t count) {
-        const auto n = poekhali::ParseNumber(code);
-        if (!n)
+    void Picture(Layer layer, std::int32_t row, std::int32_t column, std::string_view code,
+                 const poekhali::PictureCode& read, std::int32_t count) {
+        using poekhali::PictureFault;
+        if (read.fault == PictureFault::NotANumber || read.fault == PictureFault::Empty)
             Cell(layer, row, column, code, "код не число");
-        else if (*n < 0 || *n >= count)
+        else if (read.fault == PictureFault::OutOfRange)
             Cell(layer, row, column, code, "нет картинки с таким номером (есть 0.." + std::to_string(count - 1) + ")");
+    }
+
+    // The game offers any id 0..99 and passes over every other Subject code
+    // without a word: nothing there ends the game, so all of it is a warning.
+    void Subject(std::int32_t row, std::int32_t column, std::string_view code) {
+        if (code == poekhali::kBlankCode) return;
+        const auto id = poekhali::ReadSubjectId(code);
+        if (!id)
+            Cell(Layer::Subject, row, column, code, "код вещи ни пустой, ни число: на клетке нет вещи",
+                 Severity::Warning);
+        else if (*id < 0 || *id > poekhali::kLastPicturedItem)
+            Cell(Layer::Subject, row, column, code,
+                 "нет вещи с таким номером (есть 0.." + std::to_string(poekhali::kLastPicturedItem) +
+                     "): игра её не предложит",
+                 Severity::Warning);
+        else if (*id > poekhali::kLastNamedItem)
+            Cell(Layer::Subject, row, column, code,
+                 "у вещи нет названия (названы 0.." + std::to_string(poekhali::kLastNamedItem) +
+                     "): игра предложит её без имени",
+                 Severity::Warning);
     }
 
     void Row(std::int32_t row, std::int64_t width) {
@@ -62,52 +91,48 @@ public:
             const Layer layer = static_cast<Layer>(l);
             if (!Stored(layer, row)) continue;
             const std::string_view line = map_.LineOrEmpty(layer, row);
-            const std::int64_t wanted = 5 * static_cast<std::int64_t>(width);
+            const std::int64_t wanted = kCodeWidth * static_cast<std::int64_t>(width);
             // The cells past a short line's end are reported once, with the line.
             std::int64_t whole = width;
             if (static_cast<std::int64_t>(line.size()) < wanted) {
                 // What is found there is the cut-off code the game would read.
                 Line(layer, row, static_cast<std::int64_t>(line.size()) + 1,
-                     std::string(line.substr(line.size() / 5 * 5)),
+                     std::string(line.substr(line.size() / kCodeWidth * kCodeWidth)),
                      "строка короче ширины карты: " + std::to_string(line.size()) + " знаков из " +
                          std::to_string(wanted));
-                whole = static_cast<std::int64_t>(line.size() / 5);
+                whole = static_cast<std::int64_t>(line.size() / kCodeWidth);
             }
             for (std::int32_t c = 0; c < whole; ++c) {
                 const std::string_view code = poekhali::CellCode(line, c);
                 switch (layer) {
-                    case Layer::Earth: PictureCode(layer, row, c, code, kEarthCount); break;
+                    case Layer::Earth:
+                        Picture(layer, row, c, code, poekhali::ReadEarthCode(code), poekhali::kEarthPictures);
+                        break;
                     case Layer::Object:
-                        if (code != kBlank && code != "close") PictureCode(layer, row, c, code, kObjectCount);
+                        Picture(layer, row, c, code, poekhali::ReadObjectCode(code), poekhali::kObjectPictures);
                         break;
-                    case Layer::Subject:
-                        if (code != kBlank) {
-                            const auto n = poekhali::ParseNumber(code);
-                            if (!n)
-                                Cell(layer, row, c, code, "код вещи ни пустой, ни число");
-                            else if (*n < 0 || *n > kLastNamedItem)
-                                Cell(layer, row, c, code,
-                                     "нет вещи с таким номером (есть 0.." + std::to_string(kLastNamedItem) + ")");
-                        }
-                        break;
+                    case Layer::Subject: Subject(row, c, code); break;
                     default: break;
                 }
             }
         }
     }
 
-    // A cell of the outer ring that the hero can enter lets him walk off the map.
+    // A cell of the outer ring that the hero can enter: a step from it off
+    // the map is refused like a wall, so the game goes on, but the author
+    // most likely meant a closed edge.
     void Ring(std::int32_t rows, std::int64_t width) {
         auto check = [&](std::int32_t row, std::int32_t column) {
             if (!Stored(Layer::Object, row)) return;
             const std::string_view code = poekhali::CellCode(map_.LineOrEmpty(Layer::Object, row), column);
-            if (code == kBlank) Cell(Layer::Object, row, column, code, "в клетку внешнего кольца можно войти");
+            if (poekhali::ObjectLetsIn(code))
+                Cell(Layer::Object, row, column, code, "в клетку внешнего кольца можно войти", Severity::Warning);
         };
         // Past a line's end the codes are short or empty, and such a cell
         // blocks: only the columns the line holds can be entered.
         for (std::int32_t r = 0; r < rows; ++r) {
             const std::int64_t held = std::min<std::int64_t>(
-                width, static_cast<std::int64_t>(map_.LineOrEmpty(Layer::Object, r).size() / 5));
+                width, static_cast<std::int64_t>(map_.LineOrEmpty(Layer::Object, r).size() / kCodeWidth));
             for (std::int32_t c = 0; c < held; ++c)
                 if (r == 0 || r == map_.MapMaxY || c == 0 || c == map_.MapMaxX) check(r, c);
         }
@@ -128,8 +153,16 @@ std::string Describe(const std::string& path, const MapFault& fault) {
     if (fault.row >= 0) out += " ряд " + std::to_string(fault.row) + ",";
     if (fault.column >= 0) out += " столбец " + std::to_string(fault.column) + ",";
     if (fault.layer) out += std::string(" слой ") + poekhali::LayerName(*fault.layer) + ",";
+    if (fault.severity == Severity::Warning) out += " предупреждение:";
     out += " найдено «" + fault.found + "»: " + fault.message;
     return out;
+}
+
+int ExitStatus(const std::vector<MapFault>& findings) {
+    if (findings.empty()) return 0;
+    for (const MapFault& f : findings)
+        if (f.severity == Severity::Fault) return 1;
+    return 3;
 }
 
 std::vector<MapFault> CheckMapBytes(const std::vector<char>& bytes, const std::string& path) {

@@ -9,8 +9,8 @@
 #include <iostream>
 
 #include "map_shot.h"
-#include "render/qt_assets.h"
-#include "shell/game_error.h"
+#include "media/qt_assets.h"
+#include "core/game_error.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {

@@ -5,7 +5,7 @@
 
 #include "render/draw_map.h"
 #include "render/map_canvas.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "world/number.h"
 
 namespace mapshot {

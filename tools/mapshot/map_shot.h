@@ -8,7 +8,7 @@
 
 #include "render/sprites.h"
 #include "render/surface.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace mapshot {
 

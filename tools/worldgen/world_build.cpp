@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "world/map_format.h"
 #include "world/number.h"
 
 namespace worldgen {
@@ -16,12 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kCellWidth = 35;
-constexpr std::int32_t kCellHeight = 36;
-constexpr std::int32_t kLastEarth = 30;
-constexpr std::int32_t kLastObject = 156;
-constexpr std::int32_t kLastNamedItem = 73;
-const std::string kBlank = "     ";
+using poekhali::kCellHeight;
+using poekhali::kCellWidth;
+using poekhali::kLastNamedItem;
+constexpr std::int32_t kLastEarth = poekhali::kEarthPictures - 1;
+constexpr std::int32_t kLastObject = poekhali::kObjectPictures - 1;
+const std::string kBlank(poekhali::kBlankCode);
+const std::string kClose(poekhali::kCloseCode);
 
 // Codes of one cell in the order of the file's row group.
 struct Cell {
@@ -68,9 +70,7 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 std::string Padded(std::int32_t n, bool zeros) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, zeros ? "%05d" : "%5d", n);
-    return buffer;
+    return zeros ? poekhali::PictureCodeText(n) : poekhali::SubjectCodeText(n);
 }
 
 // Where a source line stands, for messages: "world/places.txt:12".
@@ -99,8 +99,8 @@ Codes ReadCodes(const std::vector<std::string>& words, std::size_t first, const 
         if (key == "earth") {
             codes.earth = Padded(Number(value, 0, kLastEarth, "номер земли", where), true);
         } else if (key == "object") {
-            if (value == "close")
-                codes.object = "close";
+            if (value == kClose)
+                codes.object = kClose;
             else if (value == "-")
                 codes.object = kBlank;
             else
@@ -108,13 +108,14 @@ Codes ReadCodes(const std::vector<std::string>& words, std::size_t first, const 
         } else if (key == "type") {
             if (value == "-")
                 codes.type = kBlank;
-            else if (value.size() == 5)
+            else if (value.size() == static_cast<std::size_t>(poekhali::kCodeWidth))
                 codes.type = value;
             else
                 throw WorldError(where + ": код действия «" + value + "» должен быть из пяти знаков");
         } else if (key == "door" || key == "info") {
-            if (value.size() > 5) throw WorldError(where + ": код «" + value + "» длиннее пяти знаков");
-            std::string code = value == "-" ? kBlank : value + std::string(5 - value.size(), ' ');
+            if (value.size() > static_cast<std::size_t>(poekhali::kCodeWidth))
+                throw WorldError(where + ": код «" + value + "» длиннее пяти знаков");
+            std::string code = value == "-" ? kBlank : poekhali::PaddedCode(value);
             (key == "door" ? codes.door : codes.info) = code;
         } else if (key == "item") {
             codes.subject = value == "-" ? kBlank : Padded(Number(value, 0, kLastNamedItem, "номер вещи", where), false);
@@ -160,7 +161,7 @@ public:
 
     std::string Text() const {
         std::string out = std::to_string(height_ - 1) + "\r\n" + std::to_string(width_ - 1) + "\r\n";
-        out.reserve(out.size() + static_cast<std::size_t>(height_) * 6 * (width_ * 5 + 2) + 8);
+        out.reserve(out.size() + static_cast<std::size_t>(height_) * poekhali::kLayerCount * (width_ * poekhali::kCodeWidth + 2) + 8);
         for (std::int32_t r = 0; r < height_; ++r) {
             for (std::string Cell::*field : {&Cell::earth, &Cell::object, &Cell::type, &Cell::door, &Cell::info,
                                             &Cell::subject}) {
@@ -231,7 +232,7 @@ void ApplyPlaces(World& world, const fs::path& path, const fs::path& objectDir) 
             for (std::int32_t r = r0; r < r0 + size.rows; ++r)
                 for (std::int32_t c = c0; c < c0 + size.columns; ++c) {
                     Cell& cell = world.At(c, r);
-                    cell.object = (r == r0 && c == c0) ? Padded(picture, true) : "close";
+                    cell.object = (r == r0 && c == c0) ? Padded(picture, true) : kClose;
                     if (!codes.type.empty()) cell.type = codes.type;
                 }
             Cell& anchor = world.At(c0, r0);

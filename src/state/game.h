@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/controls.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "state/controls.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "world/map_state.h"
 
 namespace poekhali {

@@ -1,7 +1,7 @@
 #pragma once
 #include "render/map_canvas.h"
 #include "render/sprites.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace poekhali {
 

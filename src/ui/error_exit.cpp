@@ -1,4 +1,4 @@
-#include "shell/error_exit.h"
+#include "ui/error_exit.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/controls.h"
+#include "state/controls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "render/qt_text_printer.h"
+#include "media/qt_text_printer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

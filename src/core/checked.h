@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

@@ -1,8 +1,8 @@
-#include "render/qt_assets.h"
+#include "media/qt_assets.h"
 
 #include <vector>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

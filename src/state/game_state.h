@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "items/catalogue.h"
+#include "state/item_record.h"
 
 namespace poekhali {
 
@@ -25,10 +25,6 @@ inline constexpr std::int32_t kDirLeft = 3;
 inline constexpr int kEquipmentSlots = 6;
 inline constexpr int kPackSlots = 45;
 inline constexpr int kHistoryLines = 20;
-
-// A map cell is 35 pixels wide and 36 high.
-inline constexpr std::int32_t kCellWidth = 35;
-inline constexpr std::int32_t kCellHeight = 36;
 
 struct GameState {
     std::int32_t MapX = 0;

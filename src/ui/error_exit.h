@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 
 namespace poekhali {
 

@@ -1,10 +1,10 @@
-#include "shell/start_window.h"
+#include "ui/start_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "shell/error_exit.h"
+#include "ui/error_exit.h"
 #include "ui/game_window.h"
 
 namespace poekhali {

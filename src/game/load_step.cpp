@@ -1,5 +1,6 @@
-#include "shell/load_step.h"
+#include "game/load_step.h"
 
+#include "items/catalogue.h"
 #include "items/status.h"
 
 namespace poekhali {

@@ -1,9 +1,9 @@
-#include "shell/frame.h"
+#include "game/frame.h"
 
 #include "debug/console.h"
 #include "debug/overlay.h"
 #include "render/draw_map.h"
-#include "shell/checked.h"
+#include "core/checked.h"
 
 namespace poekhali {
 
