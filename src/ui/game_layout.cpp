@@ -107,7 +107,7 @@ void GameLayout::BuildStatus() {
     for (int i = 0; i < kEquipmentSlots; ++i) {
         const EquipmentPlace& place = kEquipment[i];
         imgDospehi[static_cast<std::size_t>(i)] =
-            new SlotImage(picStatus, Indexed("imgDospehi", i), QRect(place.pos, place.size), place.fit);
+            new SlotImage(picStatus, Indexed("imgDospehi", i), QRect(place.pos, place.size), place.fit, SlotFrame::Gold);
     }
     for (const StatusRow& row : kStatusRows) {
         lblInfo[static_cast<std::size_t>(row.caption)] =
@@ -125,7 +125,8 @@ void GameLayout::BuildPack() {
     for (int k = 0; k < kPackSlots; ++k) {
         const Point at = PackSlotPosition(k);
         imgPredmet[static_cast<std::size_t>(k)] =
-            new SlotImage(picPackShow, Indexed("imgPredmet", k), QRect(at.x, at.y, 41, 41), SlotFit::Scale);
+            new SlotImage(picPackShow, Indexed("imgPredmet", k), QRect(at.x, at.y, 41, 41), SlotFit::Scale,
+                          SlotFrame::Groove);
     }
     // Created after the slots, so it lies above them and stays visible.
     shpCur = new OutlineShape(picPackShow, QStringLiteral("shpCur"), QRect(8, 32, 41, 41), QColor(192, 192, 0));

@@ -8,8 +8,17 @@
 
 namespace poekhali {
 
-SlotImage::SlotImage(QWidget* parent, const QString& name, const QRect& geometry, SlotFit fit)
-    : QWidget(parent), fit_(fit), index_(kNoPicture) {
+SlotFrameColours FrameColours(SlotFrame frame) {
+    switch (frame) {
+        case SlotFrame::Gold: return {QColor(214, 168, 58), QColor(128, 92, 26)};
+        case SlotFrame::Groove: return {QColor(58, 30, 14), QColor(58, 30, 14)};
+        case SlotFrame::None: break;
+    }
+    return {};
+}
+
+SlotImage::SlotImage(QWidget* parent, const QString& name, const QRect& geometry, SlotFit fit, SlotFrame frame)
+    : QWidget(parent), fit_(fit), frame_(frame), index_(kNoPicture) {
     setObjectName(name);
     setGeometry(geometry);
 }
@@ -27,8 +36,17 @@ void SlotImage::SetPixmap(const QPixmap& picture) {
 }
 
 void SlotImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
     QPainter painter(this);
+    if (frame_ != SlotFrame::None) {
+        // Beneath the picture: an icon that reaches its edge keeps every pixel.
+        const SlotFrameColours c = FrameColours(frame_);
+        const int r = width() - 1, b = height() - 1;
+        painter.fillRect(0, 0, width(), 1, c.lit);
+        painter.fillRect(0, 1, 1, b, c.lit);
+        painter.fillRect(1, b, r, 1, c.shaded);
+        painter.fillRect(r, 1, 1, b - 1, c.shaded);
+    }
+    if (picture_.isNull()) return;
     if (fit_ == SlotFit::Scale) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), picture_);

@@ -1,7 +1,10 @@
 #pragma once
 // An image control for one pack or equipment slot. How a picture fits the
 // slot is the slot's own: equipment slots take the icon's size, the pack's
-// slots and the second hand scale every icon to their fixed size.
+// slots and the second hand scale every icon to their fixed size. A slot may
+// draw a thin frame round itself, beneath its picture, so that a new player
+// sees where to click even while it is empty.
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdint>
@@ -13,10 +16,23 @@ enum class SlotFit {
     Scale,         // the control keeps its size; the picture is scaled into it
 };
 
+enum class SlotFrame {
+    None,    // the picture alone (the pack icon)
+    Gold,    // a gold line lit on its top and left runs, like the panels' frames
+    Groove,  // a dark line pressed into the leather: the pack's grid
+};
+
+// The colours of a frame's top and left runs and of its bottom and right runs.
+struct SlotFrameColours {
+    QColor lit, shaded;
+};
+SlotFrameColours FrameColours(SlotFrame frame);
+
 class SlotImage : public QWidget {
     Q_OBJECT
 public:
-    SlotImage(QWidget* parent, const QString& name, const QRect& geometry, SlotFit fit);
+    SlotImage(QWidget* parent, const QString& name, const QRect& geometry, SlotFit fit,
+              SlotFrame frame = SlotFrame::None);
 
     // An imgSubject index, or kNoPicture for the empty picture (the panel
     // beneath shows through).
@@ -35,6 +51,7 @@ protected:
 
 private:
     SlotFit fit_;
+    SlotFrame frame_;
     std::int32_t index_;
     QPixmap picture_;
     bool pressed_ = false;

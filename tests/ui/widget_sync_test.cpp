@@ -162,5 +162,62 @@ TEST_F(GameWindowTest, SelectionFrameIsAOnePixelOutline) {
     EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::black));
 }
 
+// An icon with a transparent surround, as every item icon has: red in its middle only.
+QPixmap Centred(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.fillRect(QRect(QPoint(), size).adjusted(8, 8, -8, -8), QColor(255, 0, 0));
+    return picture;
+}
+
+// The four runs of a slot's one-pixel frame: top and left lit, bottom and right shaded.
+void ExpectFrame(const QImage& drawn, SlotFrameColours c, const char* slot) {
+    const int r = drawn.width() - 1, b = drawn.height() - 1;
+    for (int x = 0; x <= r; ++x) EXPECT_EQ(drawn.pixelColor(x, 0), c.lit) << slot << " top at " << x;
+    for (int y = 0; y <= b; ++y) EXPECT_EQ(drawn.pixelColor(0, y), c.lit) << slot << " left at " << y;
+    for (int x = 1; x <= r; ++x) EXPECT_EQ(drawn.pixelColor(x, b), c.shaded) << slot << " bottom at " << x;
+    for (int y = 1; y < b; ++y) EXPECT_EQ(drawn.pixelColor(r, y), c.shaded) << slot << " right at " << y;
+}
+
+TEST_F(GameWindowTest, EquipmentSlotsShowTheirGoldFrameEmptyAndWorn) {
+    const SlotFrameColours gold = FrameColours(SlotFrame::Gold);
+    EXPECT_NE(gold.lit, gold.shaded);
+    for (int i = 0; i < kEquipmentSlots; ++i) {
+        const QByteArray name = "imgDospehi" + QByteArray::number(i);
+        auto* slot = Find<SlotImage>(name.constData());
+        // Empty: the frame on the figure, the figure's ground inside it.
+        QImage drawn = Drawn(slot);
+        ExpectFrame(drawn, gold, name.constData());
+        EXPECT_EQ(drawn.pixelColor(slot->width() / 2, slot->height() / 2), QColor(Qt::black)) << name.constData();
+        // Worn: the frame follows the slot's new size and stays round the icon.
+        slot->SetPixmap(Centred({41, 41}));
+        drawn = Drawn(slot);
+        ExpectFrame(drawn, gold, name.constData());
+        EXPECT_EQ(drawn.pixelColor(slot->width() / 2, slot->height() / 2), QColor(255, 0, 0)) << name.constData();
+    }
+}
+
+TEST_F(GameWindowTest, PackSlotsShowAGrooveAndTheSelectionFrameStaysAboveIt) {
+    const SlotFrameColours groove = FrameColours(SlotFrame::Groove);
+    for (const char* name : {"imgPredmet0", "imgPredmet44"}) ExpectFrame(Drawn(Find(name)), groove, name);
+    // Slot 10 (row 1, column 1) shares its left run with slot 9 and its top run
+    // with slot 1; the selection frame drawn over it keeps its own colour.
+    Ui().shpCur = PackSlotPosition(10);
+    Sync();
+    const QImage pack = Drawn(Find("picPackShow"));
+    const Point at = PackSlotPosition(10);
+    for (QPoint p : {QPoint(at.x, at.y), QPoint(at.x + 20, at.y), QPoint(at.x, at.y + 40), QPoint(at.x + 40, at.y + 40)})
+        EXPECT_EQ(pack.pixelColor(p), QColor(192, 192, 0)) << p.x() << "," << p.y();
+    // The neighbour's frame is the groove.
+    const Point next = PackSlotPosition(12);
+    EXPECT_EQ(pack.pixelColor(next.x + 20, next.y), groove.lit);
+}
+
+TEST_F(GameWindowTest, ThePackIconDrawsNoFrame) {
+    const QImage drawn = Drawn(Find("imgPak"));
+    for (QPoint p : {QPoint(0, 0), QPoint(68, 57), QPoint(34, 0)}) EXPECT_EQ(drawn.pixelColor(p), QColor(Qt::black)) << p.x();
+}
+
 }  // namespace
 }  // namespace poekhali

@@ -317,13 +317,14 @@ QImage EquipmentFigure() {
     torso.closeSubpath();
     body.addPath(torso);
     // Arms: the right one (viewer's left) out to slot 1 at 4..49, 56..101,
-    // the left one down and out to slot 3 at 104..141, 88..125.
-    limb({50, 58}, {34, 70}, 13);
-    limb({34, 70}, {20, 80}, 11);
-    body.addEllipse(QPointF(16, 82), 7, 7);
+    // the left one down and out to slot 3 at 104..141, 88..125; each hand
+    // sits in the middle of its slot, where a new player will click.
+    limb({50, 58}, {39, 68}, 13);
+    limb({39, 68}, {30, 75}, 11);
+    body.addEllipse(QPointF(26.5, 78.5), 7.5, 7.5);
     limb({94, 58}, {108, 80}, 13);
-    limb({108, 80}, {118, 100}, 11);
-    body.addEllipse(QPointF(121, 106), 7, 7);
+    limb({108, 80}, {119, 100}, 11);
+    body.addEllipse(QPointF(122.5, 106.5), 7.5, 7.5);
     // Legs (slot 4 at 48..93, 104..149) in a stride, feet (slot 5 at 24..69,
     // 152..197) on the viewer's left and the other foot beside them.
     limb({62, 104}, {54, 146}, 17);
@@ -347,7 +348,7 @@ QImage EquipmentFigure() {
     p.save();
     p.setClipPath(body);
     p.setPen(Qt::NoPen);
-    for (const QPointF& c : {QPointF(64, 18), QPointF(64, 66), QPointF(58, 118)}) {
+    for (const QPointF& c : {QPointF(64, 18), QPointF(64, 66), QPointF(58, 118), QPointF(23, 75), QPointF(119, 103)}) {
         QRadialGradient light(c, 22);
         light.setColorAt(0, QColor(150, 160, 190, 90));
         light.setColorAt(1, QColor(150, 160, 190, 0));
