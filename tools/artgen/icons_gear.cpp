@@ -223,53 +223,86 @@ QPainterPath CuirassShape() {
 
 }  // namespace
 
-// 49 a cloak; 50 wooden, 51 golden bronze, 52 dragon-scale and 53 steel
-// breastplates of one shape; 54 the Death Warrior's ribs.
+// 49 a quilted tunic with sleeves; 50 wooden, 51 golden bronze, 52
+// dragon-scale and 53 steel breastplates of one shape; 54 the Death
+// Warrior's breastplate of ribs.
 QImage BodyArmour(int index) {
     Canvas canvas;
     QPainter& p = canvas.p;
     if (index == 49) {
-        const Mat cloth = MatOf(QColor(128, 36, 56));
-        // The hood lying on the back, behind the collar.
-        Round(p, Oval(20.5, 8, 9, 6.5), cloth);
-        QPainterPath cloak;
-        cloak.moveTo(12, 9);
-        cloak.lineTo(29, 9);
-        cloak.cubicTo(34, 12, 35, 16, 35, 19);
-        cloak.cubicTo(36, 26, 37, 32, 39, 38);
-        cloak.quadTo(20.5, 40, 2, 38);
-        cloak.cubicTo(4, 32, 5, 26, 6, 19);
-        cloak.cubicTo(6, 16, 7, 12, 12, 9);
-        cloak.closeSubpath();
-        Bevel(p, cloak, cloth, 1.5);
-        // The open front shows the dark lining; folds fall from the shoulders.
-        Fill(p, Poly({{20.5, 13}, {25, 39}, {16, 39}}), cloth.dark.darker(150));
-        for (qreal x : {8.0, 13.0, 28.0, 33.0}) {
-            Stroke(p, QPointF(20.5 + (x - 20.5) * 0.45, 14), QPointF(x, 37), cloth.dark, 1.2);
-            Stroke(p, QPointF(20.5 + (x - 20.5) * 0.45 - 1, 15), QPointF(x - 1.5, 36), cloth.light, 0.8);
+        // A padded tunic laid flat: body, sleeves out to the sides and a laced
+        // collar, the cloth quilted in diamonds. Sleeves make it a garment at
+        // a glance, where a cloak without them read as a tent.
+        const Mat cloth = MatOf(QColor(150, 52, 60));
+        QPainterPath tunic;
+        tunic.moveTo(14, 4);
+        tunic.quadTo(20.5, 9, 27, 4);
+        tunic.lineTo(35, 7);
+        tunic.lineTo(40, 20);
+        tunic.lineTo(33, 23);
+        tunic.lineTo(31, 17);
+        tunic.lineTo(31, 37);
+        tunic.quadTo(20.5, 39.5, 10, 37);
+        tunic.lineTo(10, 17);
+        tunic.lineTo(8, 23);
+        tunic.lineTo(1, 20);
+        tunic.lineTo(6, 7);
+        tunic.closeSubpath();
+        Bevel(p, tunic, cloth, 1.5);
+        p.save();
+        p.setClipPath(tunic);
+        // Quilting: two families of diagonal seams with a lit edge beside each.
+        for (int k = -40; k < 60; k += 6) {
+            Stroke(p, QPointF(k, 0), QPointF(k + 41, 41), cloth.dark, 0.9);
+            Stroke(p, QPointF(k + 41, 0), QPointF(k, 41), cloth.dark, 0.9);
         }
-        Bevel(p, Poly({{10, 10}, {31, 10}, {27, 15}, {14, 15}}), cloth, 1.0);
-        Round(p, Oval(20.5, 14, 3.2, 3.2), Gold());
-        Glint(p, 9, 24, cloth.shine);
+        p.restore();
+        // Cuffs and hem in a darker band, the sleeve seams at the shoulders.
+        Bevel(p, Poly({{33, 23}, {40, 20}, {39, 17.5}, {32, 20.5}}), Dimmed(cloth, 140), 0.6);
+        Bevel(p, Poly({{8, 23}, {1, 20}, {2, 17.5}, {9, 20.5}}), Dimmed(cloth, 140), 0.6);
+        Bevel(p, Poly({{10, 34.5}, {31, 34.5}, {31, 37}, {20.5, 39.5}, {10, 37}}), Dimmed(cloth, 140), 0.6);
+        Stroke(p, QPointF(10, 9), QPointF(10, 17), cloth.dark, 1.0);
+        Stroke(p, QPointF(31, 9), QPointF(31, 17), cloth.dark, 1.0);
+        // The collar, open at the throat and laced.
+        Fill(p, Poly({{17, 6}, {24, 6}, {20.5, 15}}), cloth.dark.darker(160));
+        for (int y : {8, 11}) Stroke(p, QPointF(18.2, y), QPointF(22.8, y + 1.5), Leather().light, 0.9);
+        Glint(p, 14, 12, cloth.shine);
         return canvas.Take();
     }
     if (index == 54) {
+        // A breastplate of black iron, the Death Warrior's ribs riveted over
+        // it: armour first, bone second.
+        const Mat& iron = DeathBlack();
         const Mat& b = Bone();
-        // Spine, collarbones and four pairs of ribs curving round.
-        Bevel(p, Box(19, 4, 5, 34, 2), b, 1.0);
-        Bevel(p, Bar({20, 7}, {6, 10}, 3.2).united(Bar({22, 7}, {35, 10}, 3.2)), b, 1.0);
+        const QPainterPath plate = CuirassShape();
+        Bevel(p, plate, iron, 1.6);
+        p.save();
+        p.setClipPath(plate);
+        Bevel(p, Box(19, 6, 5, 32, 2), b, 0.9);  // the spine down the middle
         for (int k = 0; k < 4; ++k) {
-            const qreal y = 13 + k * 6, w = 14 - k * 1.2;
+            const qreal y = 13 + k * 5.6, w = 11.5 - k * 0.8;
             QPainterPath rib;
             rib.moveTo(21.5, y);
-            rib.cubicTo(21.5 - w, y - 3, 21.5 - w - 2, y + 5, 21.5 - w + 1, y + 6);
-            rib.lineTo(21.5 - w + 3, y + 5);
-            rib.cubicTo(21.5 - w + 1, y + 3, 21.5 - w + 3, y + 1, 21.5, y + 3.5);
+            rib.cubicTo(21.5 - w, y - 2.5, 21.5 - w - 2, y + 4.5, 21.5 - w + 0.5, y + 5.5);
+            rib.lineTo(21.5 - w + 3, y + 4.6);
+            rib.cubicTo(21.5 - w + 1, y + 2.6, 21.5 - w + 3, y + 1, 21.5, y + 3.2);
             rib.closeSubpath();
-            Bevel(p, rib, b, 1.0);
-            Bevel(p, QTransform(-1, 0, 0, 1, 43, 0).map(rib), b, 1.0);
+            Bevel(p, rib, b, 0.9);
+            Bevel(p, QTransform(-1, 0, 0, 1, 43, 0).map(rib), b, 0.9);
         }
-        for (int y = 6; y < 37; y += 4) Fill(p, Box(19.5, y, 4, 1), b.dark);
+        for (int y = 8; y < 37; y += 4) Fill(p, Box(19.5, y, 4, 1), b.dark);
+        p.restore();
+        // The iron rim round the neck and the arm holes, with rivets.
+        p.save();
+        p.setPen(QPen(iron.light, 1.4));
+        QPainterPath neck;
+        neck.moveTo(13, 5);
+        neck.quadTo(20.5, 12, 28, 5);
+        p.drawPath(neck);
+        p.restore();
+        for (const QPoint& r : {QPoint(8, 9), QPoint(33, 9), QPoint(11, 31), QPoint(30, 31), QPoint(12, 20), QPoint(29, 20)})
+            Dot(p, r.x(), r.y(), Silver().light);
+        Glint(p, 10, 12, iron.shine);
         return canvas.Take();
     }
     Mat m;
@@ -339,22 +372,27 @@ QImage Garment(int index) {
             break;
         }
         case 56: {
+            // A pair of short forearm guards lying crossed, each a tapered
+            // tube with its open wide end towards the viewer and laces along
+            // its back: short and hollow, they read as bracers, not greaves.
             const Mat& iron = DeathBlack();
             for (int k = 0; k < 2; ++k) {
-                const qreal x = k ? 22 : 4;
-                QPainterPath guard;
-                guard.moveTo(x, 5);
-                guard.quadTo(x + 7.5, 2, x + 15, 5);
-                guard.lineTo(x + 13, 36);
-                guard.quadTo(x + 7.5, 38, x + 2, 36);
-                guard.closeSubpath();
-                Bevel(p, guard, iron, 1.5);
-                // Leather straps and a bone ridge down the middle.
-                Fill(p, Box(x + 1, 11, 13.5, 3), DarkLeather().base);
-                Fill(p, Box(x + 2, 28, 11.5, 3), DarkLeather().base);
-                Bevel(p, Poly({{x + 6, 6}, {x + 9, 6}, {x + 8.5, 34}, {x + 6.5, 34}}), Bone(), 0.8);
-                Dot(p, static_cast<int>(x) + 3, 12, Silver().light);
-                Dot(p, static_cast<int>(x) + 12, 12, Silver().light);
+                p.save();
+                p.translate(k ? 25 : 16, k ? 22 : 19);
+                p.rotate(k ? 58 : -58);
+                // The tube from the wrist (x = -10) to the wide elbow end (x = 10).
+                const QPainterPath tube = Poly({{-10, -4.4}, {10, -6.4}, {10, 6.4}, {-10, 4.4}});
+                Bevel(p, tube, iron, 1.3);
+                Bevel(p, Box(-10.5, -4.8, 3, 9.6, 1), Bone(), 0.6);  // the bone rim of the wrist
+                // Laces across the back.
+                for (qreal x : {-4.0, 1.0, 6.0}) {
+                    Stroke(p, QPointF(x - 1.5, -2.5), QPointF(x + 1.5, 2.5), DarkLeather().light, 1.1);
+                    Stroke(p, QPointF(x + 1.5, -2.5), QPointF(x - 1.5, 2.5), DarkLeather().light, 1.1);
+                }
+                // The open end: the rim and the dark inside of the tube.
+                Bevel(p, Oval(10, 0, 2.8, 6.6), Bone(), 0.7);
+                Fill(p, Oval(10.3, 0.3, 1.5, 5.0), QColor(20, 14, 22));
+                p.restore();
             }
             break;
         }

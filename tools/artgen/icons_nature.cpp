@@ -1,5 +1,7 @@
 // Icons of what the hero gathers: crystals, skulls, wood, gold and ore.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art.h"
 #include "icons_kit.h"
@@ -213,36 +215,80 @@ QImage Heap(int index) {
         return canvas.Take();
     }
     if (index == 29) {
-        const Mat m = MatOf(QColor(236, 196, 92));
-        const QPainterPath heap = Mound(2, 39, 17, 36);
+        // Fine dust spilt from a little leather pouch: the pouch and the
+        // glitter tell it from a heap of sand.
+        const Mat& bag = Leather();
+        QPainterPath pouch;
+        pouch.moveTo(3, 22);
+        pouch.cubicTo(2, 12, 8, 7, 14, 8);
+        pouch.lineTo(19, 5);
+        pouch.lineTo(21, 8);
+        pouch.cubicTo(24, 11, 24, 17, 22, 21);
+        pouch.lineTo(12, 26);
+        pouch.closeSubpath();
+        Round(p, pouch, bag);
+        Stroke(p, QPointF(13, 9), QPointF(19, 6.5), DarkLeather().base, 1.6);  // the tie
+        Stroke(p, QPointF(9, 12), QPointF(6, 19), bag.dark, 0.9);                // a crease
+        const Mat m = Gold();
+        const QPainterPath heap = Mound(5, 39, 17, 37);
         Round(p, heap, m);
+        // The dust still running out of the pouch's mouth.
+        Fill(p, Poly({{18, 21}, {23, 19}, {25, 22}, {21, 24}}), m.base);
         Speckle s(29);
-        for (int n = 0; n < 170; ++n) {
-            const int x = 3 + s.Below(35), y = 16 + s.Below(21);
+        for (int n = 0; n < 150; ++n) {
+            const int x = 5 + s.Below(34), y = 17 + s.Below(21);
             if (!heap.contains(QPointF(x + 0.5, y + 0.5))) continue;
-            const int tone = s.Below(4);
-            Dot(p, x, y, tone == 0 ? m.dark : tone == 1 ? m.shine : tone == 2 ? m.light : m.base.darker(115));
+            const int tone = s.Below(3);
+            Dot(p, x, y, tone == 0 ? m.dark : tone == 1 ? m.light : m.base.darker(112));
         }
-        Glint(p, 15, 22, QColor(255, 255, 230));
-        Glint(p, 27, 28, m.shine);
+        // Glitter: bright four-pointed sparks all over the dust.
+        for (const QPoint& g : {QPoint(17, 21), QPoint(26, 25), QPoint(12, 31), QPoint(31, 32), QPoint(21, 30)})
+            Glint(p, g.x(), g.y(), m.shine);
+        Dot(p, 24, 27, QColor(255, 255, 255));
+        Dot(p, 16, 34, QColor(255, 255, 255));
         return canvas.Take();
     }
+    // A heap of nuggets, each a lumpy grain with its own light and shade,
+    // and two that rolled off: grains, not a smooth mound or a stack of coins.
     const Mat m = GoldKind(index);
-    const QPainterPath heap = Mound(3, 38, 8, 37);
-    Round(p, heap, m);
-    p.save();
-    p.setClipPath(heap);
-    Speckle s(24);  // one layout of grains for every kind: one silhouette
-    for (int n = 0; n < 90; ++n) {
-        const qreal x = 2 + s.Below(37), y = 6 + s.Below(33);
-        if (!heap.contains(QPointF(x, y))) continue;
-        const qreal rx = 1.6 + s.Below(3) * 0.4;
-        Fill(p, Oval(x + 0.5, y + 0.5, rx, rx * 0.8), m.dark);
-        Fill(p, Oval(x - 0.1, y - 0.1, rx * 0.8, rx * 0.65), (x + y < 36) ? m.light : m.base);
-        if (s.Below(5) == 0) Dot(p, static_cast<int>(x) - 1, static_cast<int>(y) - 1, m.shine);
+    struct Grain {
+        qreal x, y, r;
+    };
+    std::vector<Grain> grains;
+    // Rows from the foot up, narrowing faster near the top: a rounded heap.
+    const int rows[] = {7, 7, 6, 5, 4, 2};
+    for (int row = 0; row < 6; ++row) {
+        const int n = rows[row];
+        const qreal y = 33.5 - row * 4.3, step = row == 0 ? 5.0 : 4.6;
+        for (int k = 0; k < n; ++k) grains.push_back({20.5 + (k - (n - 1) / 2.0) * step + ((row + k) % 2 ? 0.4 : -0.4), y, 3.1});
     }
-    p.restore();
-    Glint(p, 17, 13, m.shine);
+    grains.push_back({20.5, 8.4, 2.8});
+    grains.push_back({3.5, 36.5, 2.4});
+    grains.push_back({37.5, 35.8, 2.2});
+    // Back rows first, so the grains in front overlap them.
+    std::stable_sort(grains.begin(), grains.end(), [](const Grain& a, const Grain& b) { return a.y < b.y; });
+    // Between the grains lies the shade of the grains beneath, not a hole.
+    QPainterPath body;
+    for (const Grain& g : grains) body.addEllipse(QPointF(g.x, g.y), g.r * 0.9, g.r * 0.75);
+    Fill(p, body.simplified(), m.dark);
+    int k = 0;
+    for (const Grain& g : grains) {
+        // A knobbly outline: the radius wanders a little with the angle.
+        QPainterPath nugget;
+        for (int a = 0; a < 10; ++a) {
+            const qreal t = a * M_PI / 5, r = g.r * (1 + 0.16 * std::sin(3 * t + k) + 0.08 * std::cos(5 * t + 2 * k));
+            const QPointF pt(g.x + r * std::cos(t), g.y + r * 0.82 * std::sin(t));
+            if (a == 0) nugget.moveTo(pt);
+            else nugget.lineTo(pt);
+        }
+        nugget.closeSubpath();
+        Fill(p, nugget.translated(0.6, 0.6), m.dark.darker(118));  // its own shadow, below and right
+        Round(p, nugget, m);
+        Dot(p, static_cast<int>(g.x - g.r * 0.4), static_cast<int>(g.y - g.r * 0.45), k % 3 ? m.light : m.shine);
+        ++k;
+    }
+    Glint(p, 17, 16, m.shine);
+    Glint(p, 26, 25, m.shine);
     return canvas.Take();
 }
 

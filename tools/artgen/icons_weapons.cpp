@@ -55,23 +55,35 @@ QImage Weapon(int index) {
             break;
         }
         case 78: {
-            Handle(p, {4, 37}, {14, 25}, 4.2);
-            Bevel(p, Box(12, 22, 5, 5, 1), Iron(), 0.8);
-            // Chain links up to the ball.
-            for (int k = 0; k < 5; ++k) {
-                const QPointF c(17 + k * 2.6, 21 - k * 2.2 + (k == 2 ? 0.5 : 0));
-                Bevel(p, Oval(c.x(), c.y(), 1.8, 1.8), Steel(), 0.6);
-            }
+            // The handle stands up at the left; its chain arches over and
+            // hangs the spiked ball down at the right, so the links show
+            // against the open ground between them.
+            Handle(p, {6, 39}, {11, 19}, 5.2);
+            Bevel(p, Box(8, 14, 6, 6, 1), Iron(), 0.8);  // the ring cap the chain hangs from
             const Mat& steel = Steel();
+            const QPointF links[] = {{13.2, 11.4}, {17.2, 8.4}, {21.8, 7.6}, {26.0, 9.4}, {28.8, 12.8}, {29.6, 17.2}};
+            for (int k = 0; k < 6; ++k) {
+                const QPointF c = links[k];
+                if (k % 2 == 0) {
+                    // A link seen flat: a ring with its hole.
+                    QPainterPath ring = Oval(c.x(), c.y(), 3.0, 2.4).subtracted(Oval(c.x(), c.y(), 1.2, 0.7));
+                    Bevel(p, ring, steel, 0.6);
+                } else {
+                    // A link seen edge on: a short bar across the two rings.
+                    // The last one runs into the ball's top.
+                    const QPointF d = (k + 1 < 6 ? links[k + 1] - links[k - 1] : (links[k] - links[k - 1]) * 2) / 2.6;
+                    Bevel(p, Bar(c - d, c + d, 1.8), Iron(), 0.5);
+                }
+            }
             for (int k = 0; k < 8; ++k) {
                 p.save();
-                p.translate(29.5, 11);
-                p.rotate(k * 45);
-                Fill(p, Poly({{-2, -6}, {2, -6}, {0, -10.5}}), steel.base);
+                p.translate(29.5, 26.5);
+                p.rotate(k * 45 + 22.5);
+                Fill(p, Poly({{-2.4, -6}, {2.4, -6}, {0, -11}}), steel.base);
                 p.restore();
             }
-            Round(p, Oval(29.5, 11, 7, 7), steel);
-            Glint(p, 27, 8, steel.shine);
+            Round(p, Oval(29.5, 26.5, 7.6, 7.6), steel);
+            Glint(p, 27, 23, steel.shine);
             break;
         }
         case 79: {

@@ -137,27 +137,60 @@ void ClockTower(QPainter& p, QSize s) {
     Door(p, QRect(w / 2 - 6, h - 20, 12, 20), kDarkWood, true);
 }
 
+// A flat concrete dome sunk into a grassy earth bank: the bank, the firing
+// slits and the sandbagged door say that it is dug in, not flying.
 void SaucerBunker(QPainter& p, QSize s) {
     const int w = s.width(), h = s.height();
-    const Tones hull = MakeTones(QColor(70, 80, 70), QColor(110, 125, 108), QColor(155, 170, 150), QColor(210, 225, 205));
-    Stones(p, QRect(10, h - 16, w - 20, 16), kGreyStone, kGreyStone.dark, 60, 4);
-    Ball(p, QRectF(0, 20, w, 40), hull, true);
-    // Rim band with slit windows round the equator.
-    Box(p, 3, 38, w - 6, 4, hull.dark);
-    for (int x = 8; x < w - 10; x += 9) Box(p, x, 39, 5, 2, QColor(250, 210, 90));
-    // Armoured plates on the upper shell.
-    for (int x = 12; x < w - 12; x += 12) Line(p, x, 26 + std::abs(x - w / 2) / 8, x + 2, 37, hull.dark);
-    // Turret and aerial on top.
-    Dome(p, QRect(w / 2 - 12, 10, 24, 14), MakeTones(QColor(60, 90, 110), QColor(90, 130, 160), QColor(140, 180, 210),
-                                                     QColor(220, 240, 255)), true);
-    VLine(p, w / 2 + 6, 0, 12, kIron.dark);
-    Px(p, w / 2 + 6, 0, QColor(250, 60, 50));
-    // Hatch and steps.
-    Box(p, w / 2 - 9, h - 24, 18, 18, hull.dark);
-    Box(p, w / 2 - 7, h - 22, 14, 16, kIron.base);
-    Rivets(p, QRect(w / 2 - 6, h - 21, 12, 14), kIron, 4);
-    HLine(p, w / 2 - 7, w / 2 + 6, h - 15, kIron.dark);
-    Steps(p, w / 2 - 9, h - 6, 18, 2, kGreyStone);
+    const Tones concrete = MakeTones(QColor(96, 98, 92), QColor(146, 148, 138), QColor(190, 192, 180), QColor(224, 226, 214));
+    const Tones earth = MakeTones(QColor(92, 66, 40), QColor(132, 98, 62), QColor(170, 134, 90), QColor(200, 168, 120));
+    const Tones turf = MakeTones(QColor(44, 100, 40), QColor(72, 140, 56), QColor(118, 180, 84), QColor(160, 210, 120));
+    const Tones sand = MakeTones(QColor(150, 124, 80), QColor(192, 164, 112), QColor(222, 200, 150), QColor(240, 226, 190));
+    // The saucer-shaped roof: a wide, low dome, its lower half in the bank.
+    Ball(p, QRectF(8, 10, w - 16, 44), concrete, false);
+    // Weathering: the joints of the poured rings.
+    for (int y : {20, 27}) {
+        const double half = (w - 16) / 2.0 * std::sqrt(std::max(0.0, 1 - std::pow((y - 32) / 22.0, 2)));
+        HLine(p, static_cast<int>(w / 2 - half) + 3, static_cast<int>(w / 2 + half) - 4, y, concrete.dark);
+    }
+    // Firing slits all round, dark with a lit sill.
+    for (int x : {22, 40, 58, 76}) {
+        const int y = 30 - (x == 40 || x == 58 ? 1 : 0);
+        Box(p, x, y, 9, 3, QColor(18, 18, 16));
+        HLine(p, x, x + 8, y + 3, concrete.light);
+    }
+    // A periscope and an air pipe stand on the top.
+    Cylinder(p, QRect(w / 2 - 2, 2, 4, 10), pal::kIron);
+    Box(p, w / 2 - 3, 2, 7, 3, pal::kIron.dark);
+    Px(p, w / 2 + 2, 3, QColor(170, 220, 240));
+    Cylinder(p, QRect(w / 2 + 18, 8, 3, 6), pal::kIron);
+    // The earth bank heaped round the dome, grass along its crest.
+    for (int y = 36; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // A flat-topped bank: its crest runs level under most of the dome.
+            const double nx = (x + 0.5 - w / 2.0) / (w / 2.0), ny = (y + 0.5 - (h + 2)) / (h + 2 - 36.0);
+            const double r = nx * nx * nx * nx + ny * ny;
+            if (r > 1.0) continue;
+            const double rim = 1.0 - r;
+            const bool grass = rim < 0.16 + 0.05 * ((Hash(x, 0, 60) % 5) / 4.0);
+            const Tones& t = grass ? turf : earth;
+            const double lit = -nx * 0.5 + (grass ? 0.3 : 0.0) + ((Hash(x / 2, y / 2, 61) % 100) / 100.0 - 0.5) * 0.4;
+            Px(p, x, y, lit > 0.35 ? t.light : lit < -0.3 ? t.dark : t.base);
+        }
+    // The door: a concrete portal cut into the bank, a riveted steel door.
+    Box(p, w / 2 - 12, h - 30, 24, 30, concrete.dark);
+    Box(p, w / 2 - 11, h - 29, 22, 4, concrete.light);
+    Box(p, w / 2 - 8, h - 25, 16, 20, pal::kIron.base);
+    Box(p, w / 2 - 8, h - 25, 1, 20, pal::kIron.light);
+    Rivets(p, QRect(w / 2 - 7, h - 24, 14, 18), pal::kIron, 4);
+    HLine(p, w / 2 - 8, w / 2 + 7, h - 15, pal::kIron.dark);
+    Steps(p, w / 2 - 10, h - 5, 20, 2, concrete);
+    // Sandbags stacked on both sides of the door.
+    for (int side = 0; side < 2; ++side)
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 3 - row; ++k) {
+                const int bx = side ? w / 2 + 13 + k * 7 + row * 3 : w / 2 - 20 - k * 7 - row * 3;
+                Ball(p, QRectF(bx, h - 8 - row * 5, 8, 6), sand, false);
+            }
 }
 
 void HornedShrine(QPainter& p, QSize s) {

@@ -1,5 +1,6 @@
 // Shrubs, cacti, grasses and other low plants, the potted plant, the large
 // bush and the mushroom.
+#include <array>
 #include <cmath>
 
 #include "art.h"
@@ -103,12 +104,26 @@ QImage Grass(int index) {
         const double tips[9][2] = {{3, 14}, {8, 6}, {13, 3}, {17, 1}, {22, 4}, {27, 7}, {32, 15}, {11, 12}, {24, 12}};
         for (const auto& tip : tips)
             Blade(p, 17.5 + (tip[0] - 17.5) * 0.25, 36, 17.5 + (tip[0] - 17.5) * 0.5, 22, tip[0], tip[1], 3.2, t);
-    } else {  // 17: tall dry grass with seed heads
-        const Tones t = MakeTones(QColor(124, 120, 40), QColor(176, 168, 70), QColor(222, 212, 124));
-        const double tips[7][2] = {{5, 9}, {10, 4}, {15, 1}, {20, 2}, {25, 5}, {30, 10}, {17, 8}};
-        for (const auto& tip : tips) Blade(p, 17.5 + (tip[0] - 17.5) * 0.2, 36, 17.5 + (tip[0] - 17.5) * 0.6, 20, tip[0], tip[1], 2.4, t);
-        const Tones seed = MakeTones(QColor(150, 110, 40));
-        for (const auto& tip : tips) p.Ellipse(tip[0], tip[1] + 2, 1.3, 2.6, [&](double nx, double ny, int, int) { return ToneFor(seed, LightOf(nx, ny)); });
+    } else {  // 17: a low, spreading tuft of meadow grass
+        // Blades arch out and droop to both sides from a wide foot, and a few
+        // thin stems carry tiny spikelets: a tuft, not a stand of reeds.
+        const Tones t = MakeTones(QColor(92, 120, 36), QColor(142, 172, 62), QColor(198, 218, 112));
+        const double tips[11][2] = {{1, 27}, {3, 20}, {7, 15}, {12, 12}, {17, 11}, {22, 12}, {27, 14}, {31, 19},
+                                    {34, 26}, {10, 22}, {25, 21}};
+        for (const auto& tip : tips) {
+            const double out = tip[0] - 17.5;
+            Blade(p, 17.5 + out * 0.3, 36, 17.5 + out * 0.55, tip[1] - 5, tip[0], tip[1], 2.6, t);
+        }
+        const Tones stem = MakeTones(QColor(130, 118, 52), QColor(176, 160, 84), QColor(220, 206, 136));
+        for (const auto& s : {std::array<double, 4>{15, 36, 11, 8}, std::array<double, 4>{19, 36, 21, 5},
+                              std::array<double, 4>{22, 36, 27, 9}}) {
+            p.Line(static_cast<int>(s[0]), static_cast<int>(s[1]), static_cast<int>(s[2]), static_cast<int>(s[3]), stem.base);
+            for (int k = 0; k < 3; ++k) {
+                const int y = static_cast<int>(s[3]) + k * 2, x = static_cast<int>(s[2] + (s[0] - s[2]) * (k * 2) / (s[1] - s[3]));
+                p.Set(x - 1, y + 1, stem.light);
+                p.Set(x + 1, y + 1, stem.dark);
+            }
+        }
     }
     return p.Take();
 }

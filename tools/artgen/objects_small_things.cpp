@@ -75,10 +75,12 @@ QImage Idol() {
     return p.Take();
 }
 
-// Dark glassy rock pitted with craters.
+// Dark weathered rock pitted with craters: a warm grey, matt, with lit top
+// facets, cracks and spots of lichen, so that it reads as stone and not as a
+// glossy lump of coal.
 QImage DarkRock(int index) {
     Pix p({kCellW, kCellH});
-    const Tones rock = MakeTones(QColor(30, 28, 34), QColor(58, 54, 64), QColor(96, 92, 104));
+    const Tones rock = MakeTones(QColor(60, 54, 50), QColor(98, 90, 82), QColor(146, 136, 122));
     // A lump with a knobbly outline and flat facets: its radius wanders with
     // the angle, and the light is taken per facet rather than per pixel.
     auto lump = [&](double cx, double cy, double rx, double ry, int seed) {
@@ -99,20 +101,25 @@ QImage DarkRock(int index) {
             return ny < -0.3 ? rock.dark.darker(140) : (nx > 0.2 && ny > 0.2 ? rock.light : rock.dark);
         });
     };
+    const QColor crack = rock.dark.darker(130), lichen(150, 150, 84);
     if (index == 130) {  // one big boulder
         lump(17.5, 22, 15, 14, 130);
         crater(11, 14, 4);
         crater(23, 21, 3);
         crater(14, 27, 3);
-        crater(25, 11, 2);
-        p.Rect(8, 9, 3, 1, rock.shine);
+        p.Line(23, 10, 26, 14, crack);
+        p.Line(26, 14, 25, 17, crack);
+        p.Line(6, 22, 9, 25, crack);
+        for (auto [x, y] : {std::pair{18, 10}, {19, 10}, {18, 11}, {29, 18}, {7, 18}}) p.Set(x, y, lichen);
     } else {  // 131: a tall one leaning on a low one
         lump(13, 18, 11, 17, 131);
         lump(26, 28, 8.5, 8, 132);
         crater(11, 12, 3);
         crater(15, 24, 3);
         crater(26, 27, 3);
-        p.Rect(7, 6, 2, 1, rock.shine);
+        p.Line(17, 5, 19, 12, crack);
+        p.Line(6, 20, 9, 27, crack);
+        for (auto [x, y] : {std::pair{10, 5}, {11, 5}, {24, 22}, {25, 22}}) p.Set(x, y, lichen);
     }
     return p.Take();
 }
