@@ -1,5 +1,6 @@
-// artgen ASSETS_DIR [SHEETS_DIR]: draws every picture of the game and writes
-// it as PNG under ASSETS_DIR; with SHEETS_DIR, also the contact sheets.
+// artgen ASSETS_DIR [SHEETS_DIR [BEFORE_DIR]]: draws every picture of the game
+// and writes it as PNG under ASSETS_DIR; with SHEETS_DIR, also the contact
+// sheets; with BEFORE_DIR (an older copy of assets/), a sheet of what changed.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: artgen ASSETS_DIR [SHEETS_DIR]\n");
+        std::fprintf(stderr, "usage: artgen ASSETS_DIR [SHEETS_DIR [BEFORE_DIR]]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
         ok &= Save(art::Ui(which), out + "/ui/" + art::UiFileName(which));
     }
     if (argc >= 3) ok &= art::WriteSheets(out, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4) ok &= art::WriteChangesSheet(QString::fromLocal8Bit(argv[3]), out, QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;
 }

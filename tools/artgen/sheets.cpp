@@ -5,10 +5,13 @@
 #include "sheets.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "art.h"
@@ -270,6 +273,67 @@ bool WriteSheets(const QString& assetsDir, const QString& sheetsDir) {
     ok &= SaveSheet(Layout(fields, "terrain in 4 x 4 fields"), sheetsDir, "earth_fields");
     ok &= SaveSheet(SampleView(s), sheetsDir, "sample_view");
     return ok;
+}
+
+namespace {
+
+// Whether two pictures differ by more than the last bit of rounding that
+// another processor's drawing code may leave in a channel.
+bool Differs(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return true;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 || std::abs(qBlue(p) - qBlue(q)) > 2 ||
+                std::abs(qAlpha(p) - qAlpha(q)) > 2)
+                return true;
+        }
+    return false;
+}
+
+// A picture as the game shows it: sprites through their masks, the rest as they are.
+QImage Shown(const QString& dir, const QString& relative) {
+    const QImage picture = Load(dir + "/" + relative);
+    QString mask = relative;
+    mask.replace(".png", "_mask.png");
+    if ((relative.startsWith("objects/") || relative.startsWith("hero/")) && QFile::exists(dir + "/" + mask))
+        return SpriteEntry(picture, Load(dir + "/" + mask));
+    return picture;
+}
+
+}  // namespace
+
+bool WriteChangesSheet(const QString& beforeDir, const QString& assetsDir, const QString& sheetsDir) {
+    QDir().mkpath(sheetsDir);
+    std::vector<QString> paths;
+    QDirIterator it(assetsDir, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths.push_back(QDir(assetsDir).relativeFilePath(it.next()));
+    std::sort(paths.begin(), paths.end());
+    std::vector<Entry> entries;
+    for (const QString& path : paths) {
+        if (path.endsWith("_mask.png")) continue;  // shown through their pictures
+        QString mask = path;
+        mask.replace(".png", "_mask.png");
+        const bool before = QFile::exists(beforeDir + "/" + path);
+        const bool changed = !before || Differs(Load(beforeDir + "/" + path), Load(assetsDir + "/" + path)) ||
+                             (QFile::exists(assetsDir + "/" + mask) &&
+                              Differs(Load(beforeDir + "/" + mask), Load(assetsDir + "/" + mask)));
+        if (!changed) continue;
+        // The old picture on the left, the new one on the right, one label for both.
+        const QImage old = before ? Shown(beforeDir, path) : QImage();
+        const QImage now = Shown(assetsDir, path);
+        QImage pair(old.width() + kGap + now.width(), std::max(old.height(), now.height()), QImage::Format_ARGB32);
+        pair.fill(Qt::transparent);
+        QPainter p(&pair);
+        if (!old.isNull()) p.drawImage(0, 0, old);
+        p.drawImage(old.width() + kGap, 0, now);
+        p.end();
+        QString name = path;
+        name.chop(4);
+        entries.push_back({name, pair});
+    }
+    std::printf("artgen: %zu pictures changed since %s\n", entries.size(), qPrintable(beforeDir));
+    return SaveSheet(Layout(entries, "changed pictures: before (left) and after (right)"), sheetsDir, "changes");
 }
 
 }  // namespace art
