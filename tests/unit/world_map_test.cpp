@@ -155,6 +155,27 @@ TEST(World, EveryFreeCellIsReachableAndBuildingsAreSolid) {
         }
 }
 
+// Black ground reads as a hole in the drawing unless it is the inside of a
+// shaft: every black cell is closed, and it carries a timber beam of the
+// shaft's collar (105..112) or is black on all four sides.
+TEST(World, BlackGroundIsOnlyTheInsideOfATimberedShaft) {
+    const World& w = TheWorld();
+    const auto black = [&](std::int32_t c, std::int32_t r) { return *ParseNumber(w.Code(Layer::Earth, c, r)) == 30; };
+    int cells = 0;
+    for (std::int32_t r = 1; r + 1 < w.height; ++r)
+        for (std::int32_t c = 1; c + 1 < w.width; ++c) {
+            if (!black(c, r)) continue;
+            ++cells;
+            SCOPED_TRACE("column " + std::to_string(c) + ", row " + std::to_string(r));
+            EXPECT_FALSE(w.Free(c, r)) << "the hero never stands in a shaft";
+            const std::int32_t picture = w.owner[w.Index(c, r)];
+            const bool beam = picture >= 105 && picture <= 112;
+            const bool inner = black(c - 1, r) && black(c + 1, r) && black(c, r - 1) && black(c, r + 1);
+            EXPECT_TRUE(beam || (inner && picture < 0)) << "picture " << picture;
+        }
+    EXPECT_GT(cells, 0) << "the mine has its shafts";
+}
+
 // What a player sees on a resource or shrine cell must say what it gives.
 TEST(World, PicturesFitTheirCodes) {
     const World& w = TheWorld();
