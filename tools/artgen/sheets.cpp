@@ -306,8 +306,9 @@ QImage Shown(const QString& dir, const QString& relative) {
 bool WriteChangesSheet(const QString& beforeDir, const QString& assetsDir, const QString& sheetsDir) {
     QDir().mkpath(sheetsDir);
     std::vector<QString> paths;
-    QDirIterator it(assetsDir, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) paths.push_back(QDir(assetsDir).relativeFilePath(it.next()));
+    const QDir root(QFileInfo(assetsDir).absoluteFilePath());
+    QDirIterator it(root.path(), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths.push_back(root.relativeFilePath(it.next()));
     std::sort(paths.begin(), paths.end());
     std::vector<Entry> entries;
     for (const QString& path : paths) {
