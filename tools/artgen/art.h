@@ -25,6 +25,9 @@ QSize IconSize(int index);
 
 // An empty transparent ARGB32 image to draw a figure on.
 QImage Blank(QSize size);
+// `image` as ARGB32 with straight (not premultiplied) colours, divided out the
+// same way on every processor; use it instead of converting to ARGB32.
+QImage Straight(const QImage& image);
 
 // --- drawers, one file each; every one returns an image of the exact size ---
 QImage Terrain(int index);         // terrain.cpp: opaque, fills the cell

@@ -18,7 +18,7 @@ std::vector<bool> FigureOf(const QImage& argb) {
 
 // Figure colours made opaque (un-premultiplied), edge pixels darkened.
 QImage OpaqueFigure(const QImage& figureImage, const std::vector<bool>& figure, bool outline) {
-    const QImage argb = figureImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = Straight(figureImage);
     QImage out(argb.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     const int w = argb.width(), h = argb.height();
@@ -42,7 +42,7 @@ QImage OpaqueFigure(const QImage& figureImage, const std::vector<bool>& figure, 
 }  // namespace
 
 Sprite FinishSprite(const QImage& figureImage, bool outline) {
-    const std::vector<bool> figure = FigureOf(figureImage.convertToFormat(QImage::Format_ARGB32));
+    const std::vector<bool> figure = FigureOf(Straight(figureImage));
     const QImage opaque = OpaqueFigure(figureImage, figure, outline);
     Sprite sprite{QImage(opaque.size(), QImage::Format_RGB32), QImage(opaque.size(), QImage::Format_RGB32)};
     for (int y = 0; y < opaque.height(); ++y) {
@@ -59,7 +59,7 @@ Sprite FinishSprite(const QImage& figureImage, bool outline) {
 }
 
 QImage FinishIcon(const QImage& figureImage, bool outline) {
-    const std::vector<bool> figure = FigureOf(figureImage.convertToFormat(QImage::Format_ARGB32));
+    const std::vector<bool> figure = FigureOf(Straight(figureImage));
     return OpaqueFigure(figureImage, figure, outline);
 }
 

@@ -160,8 +160,8 @@ void Scales(QPainter& p, const QPainterPath& path, const Mat& m, qreal step) {
 }
 
 QImage OneSilhouette(const QImage& painted, const QImage& reference) {
-    const QImage in = painted.convertToFormat(QImage::Format_ARGB32);
-    const QImage ref = reference.convertToFormat(QImage::Format_ARGB32);
+    const QImage in = Straight(painted);
+    const QImage ref = Straight(reference);
     QImage out(in.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     for (int y = 0; y < in.height(); ++y) {

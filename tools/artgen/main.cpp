@@ -12,7 +12,9 @@ namespace {
 
 bool Save(const QImage& image, const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, "PNG")) {
+    // The PNG writer would un-premultiply with Qt's processor-dependent division.
+    const QImage written = image.format() == QImage::Format_ARGB32_Premultiplied ? art::Straight(image) : image;
+    if (!written.save(path, "PNG")) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
         return false;
     }
