@@ -45,6 +45,7 @@ SpriteSets LoadSpriteSets() {
     sets.objectMask = LoadSet("objects", kObjectCount, 3, "_mask");
     sets.heroPic = LoadSet("hero", kHeroCount, 1);
     sets.heroMask = LoadSet("hero", kHeroCount, 1, "_mask");
+    PrepareSprites(sets);
     return sets;
 }
 

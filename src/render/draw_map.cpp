@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_error.h"
+#include "render/sprite_figure.h"
 #include "world/map_format.h"
 
 namespace poekhali {
@@ -42,10 +43,12 @@ std::int32_t PictureNumber(const Game& game, Layer layer, std::int32_t row, std:
 }
 
 // The terrain picture of a cell: its Earth code must name one.
-const Surface& EarthPicture(const Game& game, const SpriteSets& sprites, std::int32_t column, std::int32_t row) {
+std::int32_t EarthNumber(const Game& game, std::int32_t column, std::int32_t row) {
     const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
-    return sprites.Earth(
-        PictureNumber(game, Layer::Earth, row, column, code, ReadEarthCode(code), kEarthPictures, "imgEarth"));
+    return PictureNumber(game, Layer::Earth, row, column, code, ReadEarthCode(code), kEarthPictures, "imgEarth");
+}
+const Surface& EarthPicture(const Game& game, const SpriteSets& sprites, std::int32_t column, std::int32_t row) {
+    return sprites.Earth(EarthNumber(game, column, row));
 }
 
 // The object picture of a cell, or -1 where nothing is drawn (a closed or
@@ -86,11 +89,15 @@ void DrawHero(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
 
 namespace {
 
-// The pictures of one view cell, looked up before anything is drawn.
+// The hero drawn from its prepared figure: the pixels of DrawHero.
+void DrawHeroFigure(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
+    DrawFigure(canvas.picMap, game.s.HeroPixelX, game.s.HeroPixelY, sprites.HeroFigure(game.s.HeroDir));
+}
+
+// The prepared pictures of one view cell, looked up before anything is drawn.
 struct ViewCell {
-    const Surface* earth = nullptr;
-    const Surface* mask = nullptr;  // null: no object drawn
-    const Surface* picture = nullptr;
+    const Surface* tile = nullptr;
+    const SpriteFigure* figure = nullptr;  // null: no object drawn
 };
 using ViewCells = std::array<ViewCell, kViewRows * kViewColumns>;
 
@@ -101,13 +108,12 @@ void ReadViewCells(const Game& game, const SpriteSets& sprites, ViewCells& cells
     const std::int32_t mapY = game.s.MapY;
     for (std::int32_t i = 0; i < kViewRows; ++i)
         for (std::int32_t j = 0; j < kViewColumns; ++j)
-            cells[i * kViewColumns + j].earth = &EarthPicture(game, sprites, mapX + j, mapY + i);
+            cells[i * kViewColumns + j].tile = &sprites.EarthTile(EarthNumber(game, mapX + j, mapY + i));
     for (std::int32_t i = 0; i < kViewRows; ++i)
         for (std::int32_t j = 0; j < kViewColumns; ++j) {
             const std::int32_t n = ObjectNumber(game, mapX + j, mapY + i);
             if (n < 0) continue;
-            cells[i * kViewColumns + j].mask = &sprites.ObjectMask(n);
-            cells[i * kViewColumns + j].picture = &sprites.ObjectPic(n);
+            cells[i * kViewColumns + j].figure = &sprites.ObjectFigure(n);
         }
 }
 
@@ -125,19 +131,20 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
         // The terrain of the band's 17 cells covers every pixel of a band one
         // cell high on a surface no wider than the grid: clearing it first
         // would be overwritten whole, so only other bands are cleared.
-        const bool terrainCoversBand =
-            dst.width <= kCellWidth * kViewColumns && rows.bottom - rows.top == kCellHeight;
+        bool terrainCoversBand = dst.width <= kCellWidth * kViewColumns && rows.bottom - rows.top == kCellHeight;
+        for (std::int32_t j = 0; j < kViewColumns && terrainCoversBand; ++j) {
+            const Surface& tile = *cells[band * kViewColumns + j].tile;
+            terrainCoversBand = tile.width == kCellWidth && tile.height == kCellHeight;
+        }
         if (background && !terrainCoversBand) ClearRows(dst, *background, rows);
-        for (std::int32_t j = 0; j < kViewColumns; ++j)
-            PaintScaled(dst, *cells[band * kViewColumns + j].earth, kCellWidth * j, kCellHeight * band, kCellWidth,
-                        kCellHeight, rows);
+        std::array<const Surface*, kViewColumns> tiles;
+        for (std::int32_t j = 0; j < kViewColumns; ++j) tiles[j] = cells[band * kViewColumns + j].tile;
+        DrawTileStrip(dst, kCellHeight * band, kCellWidth, tiles.data(), kViewColumns, rows);
         for (std::int32_t i = 0; i <= band; ++i)
             for (std::int32_t j = 0; j < kViewColumns; ++j) {
-                const ViewCell& cell = cells[i * kViewColumns + j];
-                if (!cell.mask || kCellHeight * i + std::max(cell.mask->height, cell.picture->height) <= rows.top)
-                    continue;
-                MaskedCopy(dst, kCellWidth * j, kCellHeight * i, cell.mask->width, cell.mask->height, *cell.mask,
-                           *cell.picture, rows);
+                const SpriteFigure* figure = cells[i * kViewColumns + j].figure;
+                if (!figure || kCellHeight * i + figure->boxY + figure->boxHeight <= rows.top) continue;
+                DrawFigure(dst, kCellWidth * j, kCellHeight * i, *figure, rows);
             }
     }
 }
@@ -148,7 +155,7 @@ void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     ViewCells cells;
     ReadViewCells(game, sprites, cells);
     DrawBands(cells, canvas.picMap, nullptr);
-    DrawHero(game, sprites, canvas);
+    DrawHeroFigure(game, sprites, canvas);
 }
 
 void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, Rgb background) {
@@ -161,7 +168,7 @@ void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& can
         throw;
     }
     DrawBands(cells, canvas.picMap, &background);
-    DrawHero(game, sprites, canvas);
+    DrawHeroFigure(game, sprites, canvas);
 }
 
 }  // namespace poekhali

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_error.h"
+#include "render/pixel_loop.h"
 
 namespace poekhali {
 
@@ -41,11 +42,6 @@ RowBand InSurface(const Surface& dst, RowBand band) {
 // row stride. The destination never aliases a source (a copy onto itself goes
 // through a copy of the source first), which lets the compiler vectorise the
 // loops; where the processor has AVX2 the wider version is chosen at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define POEKHALI_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define POEKHALI_PIXEL_LOOP
-#endif
 
 enum class RowOp { Copy, And, MergePaint };
 

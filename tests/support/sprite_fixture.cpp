@@ -11,6 +11,9 @@ void SetObject(SpriteSets& sets, int n, int w, int h, int fx, int fy, int fw, in
         }
     sets.objectMask[static_cast<std::size_t>(n)] = mask;
     sets.objectPic[static_cast<std::size_t>(n)] = picture;
+    // Sets already prepared for drawing get the new figure too.
+    if (sets.objectFigure.size() == sets.objectPic.size())
+        sets.objectFigure[static_cast<std::size_t>(n)] = MakeSpriteFigure(mask, picture, w, h);
 }
 
 void SetSolidObject(SpriteSets& sets, int n, int w, int h, Rgb colour) { SetObject(sets, n, w, h, 0, 0, w, h, colour); }
@@ -32,6 +35,7 @@ SpriteSets FixtureSprites() {
         sets.heroMask.push_back(mask);
         sets.heroPic.push_back(picture);
     }
+    PrepareSprites(sets);
     return sets;
 }
 

@@ -1,0 +1,184 @@
+#include "render/sprite_figure.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "render/pixel_loop.h"
+
+namespace poekhali {
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kColour = 0x00FFFFFFu;
+
+// What a pixel of the masked copy does to the ground beneath it: the two
+// raster copies give ground = (ground OR notMask) AND picture, where a pixel
+// outside the mask has notMask 0 and one outside the picture has picture all
+// ones.
+enum class PixelKind { Keep, Copy, Mix };
+
+struct FigurePixel {
+    std::uint32_t notMask;
+    std::uint32_t picture;
+    PixelKind kind;
+};
+
+FigurePixel ReadPixel(const Surface& mask, const Surface& picture, std::int32_t x, std::int32_t y) {
+    const bool inMask = x < mask.width && y < mask.height;
+    const bool inPicture = x < picture.width && y < picture.height;
+    const std::uint32_t notMask = inMask ? ~mask.Row(y)[x] & kColour : 0u;
+    const std::uint32_t pic = inPicture ? (picture.Row(y)[x] | kOpaque) : 0xFFFFFFFFu;
+    // The ground shows through unchanged where neither copy changes a bit.
+    if (notMask == 0 && (pic & kColour) == kColour) return {notMask, pic, PixelKind::Keep};
+    // Every bit the picture keeps is set by the mask: the ground does not matter.
+    if ((pic & ~notMask & kColour) == 0) return {notMask, pic, PixelKind::Copy};
+    return {notMask, pic, PixelKind::Mix};
+}
+
+// Eight pixels at once: the figure's pixel where its alpha is set, else the
+// ground's.
+using Block = std::int32_t __attribute__((vector_size(32)));
+
+inline Block Load(const std::uint32_t* p) {
+    Block b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+inline void Store(std::uint32_t* p, Block b) { std::memcpy(p, &b, sizeof b); }
+inline Block Take(Block figure, Block ground) { return figure < 0 ? figure : ground; }
+
+// A row of n pixels in blocks of 8. A row whose length is no multiple of 8
+// ends with a block that overlaps the one before it; its ground is read
+// before anything of the row is written, so it is the ground as it was (a
+// pixel taken twice is the same pixel) and the processor never waits for a
+// store it would have to read back.
+inline void TakeRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict figure, std::int64_t n) {
+    if (n >= 8) {
+        const Block lastGround = Load(out + n - 8);
+        std::int64_t i = 0;
+        for (; i + 8 <= n; i += 8) Store(out + i, Take(Load(figure + i), Load(out + i)));
+        if (i < n) Store(out + n - 8, Take(Load(figure + n - 8), lastGround));
+    } else {
+        for (std::int64_t i = 0; i < n; ++i) out[i] = static_cast<std::int32_t>(figure[i]) < 0 ? figure[i] : out[i];
+    }
+}
+
+// Copies n pixels in blocks of 8, the last one overlapping: a terrain row is
+// 35 pixels, short enough that a call of memcpy for each costs more.
+inline void CopyRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, std::int64_t n) {
+    if (n >= 8) {
+        std::int64_t i = 0;
+        for (; i + 8 <= n; i += 8) std::memcpy(out + i, in + i, 32);
+        if (i < n) std::memcpy(out + n - 8, in + n - 8, 32);
+    } else {
+        for (std::int64_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+}
+
+// The part of a w × h block at (x, y) that lies inside the band and the
+// surface, as rows and columns of the surface.
+struct Area {
+    std::int64_t top, bottom, left, right;
+    bool Empty() const { return top >= bottom || left >= right; }
+};
+Area AreaToDraw(const Surface& dst, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, RowBand band) {
+    return Area{std::max({y, std::int64_t{band.top}, std::int64_t{0}}),
+                std::min({y + h, std::int64_t{band.bottom}, std::int64_t{dst.height}}), std::max(x, std::int64_t{0}),
+                std::min(x + w, std::int64_t{dst.width})};
+}
+
+}  // namespace
+
+SpriteFigure MakeSpriteFigure(const Surface& mask, const Surface& picture, std::int32_t w, std::int32_t h) {
+    SpriteFigure figure;
+    figure.width = std::max(0, std::min(w, std::max(mask.width, picture.width)));
+    figure.height = std::max(0, std::min(h, std::max(mask.height, picture.height)));
+    std::int32_t left = figure.width, top = figure.height, right = 0, bottom = 0;
+    for (std::int32_t y = 0; y < figure.height; ++y)
+        for (std::int32_t x = 0; x < figure.width; ++x)
+            if (ReadPixel(mask, picture, x, y).kind != PixelKind::Keep) {
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+    if (left >= right) return figure;  // nothing changes the ground
+    figure.boxX = left;
+    figure.boxY = top;
+    figure.boxWidth = right - left;
+    figure.boxHeight = bottom - top;
+    figure.pixels.assign(static_cast<std::size_t>(figure.boxWidth) * static_cast<std::size_t>(figure.boxHeight), 0u);
+    for (std::int32_t y = top; y < bottom; ++y)
+        for (std::int32_t x = left; x < right; ++x) {
+            const FigurePixel p = ReadPixel(mask, picture, x, y);
+            if (p.kind == PixelKind::Copy)
+                figure.pixels[static_cast<std::size_t>(y - top) * static_cast<std::size_t>(figure.boxWidth) +
+                              static_cast<std::size_t>(x - left)] = p.picture | kOpaque;
+            else if (p.kind == PixelKind::Mix)
+                figure.mixes.push_back(SpriteFigure::Mix{x, y, p.notMask, p.picture});
+        }
+    return figure;
+}
+
+POEKHALI_PIXEL_LOOP void DrawFigure(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure,
+                                    RowBand band) {
+    const std::int64_t boxX = std::int64_t{x} + figure.boxX, boxY = std::int64_t{y} + figure.boxY;
+    const Area a = AreaToDraw(dst, boxX, boxY, figure.boxWidth, figure.boxHeight, band);
+    if (a.Empty()) return;
+    const auto stride = static_cast<std::size_t>(figure.boxWidth);
+    const std::uint32_t* in =
+        figure.pixels.data() + static_cast<std::size_t>(a.top - boxY) * stride + static_cast<std::size_t>(a.left - boxX);
+    for (std::int64_t row = a.top; row < a.bottom; ++row, in += stride)
+        TakeRow(dst.Row(static_cast<std::int32_t>(row)) + a.left, in, a.right - a.left);
+    for (const SpriteFigure::Mix& m : figure.mixes) {
+        const std::int64_t px = std::int64_t{x} + m.x, py = std::int64_t{y} + m.y;
+        if (py < a.top || py >= a.bottom || px < a.left || px >= a.right) continue;
+        std::uint32_t& out = dst.Row(static_cast<std::int32_t>(py))[px];
+        out = kOpaque | ((out | m.notMask) & m.picture);
+    }
+}
+
+void DrawFigure(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure) {
+    DrawFigure(dst, x, y, figure, RowBand{0, dst.height});
+}
+
+Surface MakeTile(const Surface& picture, std::int32_t w, std::int32_t h) {
+    // An empty picture paints nothing: its tile is empty too.
+    if (picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0) return Surface();
+    Surface tile(w, h);
+    PaintScaled(tile, picture, 0, 0, w, h);
+    return tile;
+}
+
+POEKHALI_PIXEL_LOOP void DrawTile(Surface& dst, std::int32_t x, std::int32_t y, const Surface& tile, RowBand band) {
+    const Area a = AreaToDraw(dst, x, y, tile.width, tile.height, band);
+    if (a.Empty()) return;
+    for (std::int64_t row = a.top; row < a.bottom; ++row)
+        CopyRow(dst.Row(static_cast<std::int32_t>(row)) + a.left,
+                tile.Row(static_cast<std::int32_t>(row - y)) + (a.left - x), a.right - a.left);
+}
+
+POEKHALI_PIXEL_LOOP void DrawTileStrip(Surface& dst, std::int32_t y, std::int32_t cellWidth, const Surface* const* tiles,
+                                       std::int32_t count, RowBand band) {
+    std::int32_t tallest = 0;
+    for (std::int32_t j = 0; j < count; ++j) {
+        // Tiles wider than their cell would overlap: drawn whole, one by one.
+        if (tiles[j]->width > cellWidth) {
+            for (std::int32_t k = 0; k < count; ++k) DrawTile(dst, cellWidth * k, y, *tiles[k], band);
+            return;
+        }
+        tallest = std::max(tallest, tiles[j]->height);
+    }
+    const Area rows = AreaToDraw(dst, 0, y, dst.width, tallest, band);
+    for (std::int64_t row = rows.top; row < rows.bottom; ++row) {
+        std::uint32_t* out = dst.Row(static_cast<std::int32_t>(row));
+        for (std::int32_t j = 0; j < count; ++j) {
+            const Surface& tile = *tiles[j];
+            const std::int64_t ty = row - y, x = std::int64_t{cellWidth} * j;
+            const std::int64_t left = std::max<std::int64_t>(x, 0), right = std::min<std::int64_t>(x + tile.width, dst.width);
+            if (ty >= tile.height || left >= right) continue;
+            CopyRow(out + left, tile.Row(static_cast<std::int32_t>(ty)) + (left - x), right - left);
+        }
+    }
+}
+
+}  // namespace poekhali

@@ -1,0 +1,24 @@
+#pragma once
+// Compares the prepared forms of pictures with the raster copies they stand
+// for, drawn onto a patterned ground at places that cut the picture at each
+// of the four edges of the surface (and at none), whole and within bands of
+// rows.
+#include <string>
+
+#include "render/sprite_figure.h"
+
+namespace poekhali::test {
+
+// A w × h surface whose pixels all differ, opaque.
+Surface Patterned(std::int32_t w, std::int32_t h, Rgb seed);
+
+// Empty when DrawFigure(figure) gives the pixels of MaskedCopy(mask, picture)
+// with the copy's size w × h everywhere; otherwise where the first pixel differs.
+std::string FigureDifference(const Surface& mask, const Surface& picture, std::int32_t w, std::int32_t h,
+                             const SpriteFigure& figure);
+
+// Empty when DrawTile(tile) gives the pixels of PaintScaled(picture) into a
+// w × h rectangle everywhere; otherwise where the first pixel differs.
+std::string TileDifference(const Surface& picture, std::int32_t w, std::int32_t h, const Surface& tile);
+
+}  // namespace poekhali::test
