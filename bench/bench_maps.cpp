@@ -1,8 +1,11 @@
 #include "bench_maps.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "render/draw_map.h"
+#include "media/qt_assets.h"
+#include "game/load_step.h"
 
 namespace poekhali::bench {
 
@@ -42,6 +45,20 @@ std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<
     }
     text += "\r\n";
     return text;
+}
+
+const SpriteSets& Sprites() {
+    static const SpriteSets sets = LoadSpriteSets();
+    return sets;
+}
+
+std::unique_ptr<Game> GameOnMap(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects) {
+    const std::string text = FullMapText(maxX, maxY, objects);
+    auto game = std::make_unique<Game>();
+    LoadStep(*game, LoadMapFromBytes(std::vector<char>(text.begin(), text.end()), "bench.txt"));
+    game->s.MapX = std::max(0, (maxX - kViewColumns) / 2);
+    game->s.MapY = std::max(0, (maxY - kViewRows) / 2);
+    return game;
 }
 
 }  // namespace poekhali::bench

@@ -1,10 +1,12 @@
 #pragma once
 // Maps written for the benchmarks: every cell has terrain and an object.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "render/sprites.h"
+#include "state/game.h"
 
 namespace poekhali::bench {
 
@@ -16,5 +18,12 @@ std::vector<std::int32_t> OneCellObjects(const SpriteSets& sprites);
 // `objects` (every cell holds one), blank Type, Door, Info and Subject, and
 // the extra last line.
 std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects);
+
+// The game's own picture sets, loaded once.
+const SpriteSets& Sprites();
+
+// A loaded game on a FullMapText map, the view in the middle of the map and
+// the hero in the middle of the view.
+std::unique_ptr<Game> GameOnMap(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects);
 
 }  // namespace poekhali::bench

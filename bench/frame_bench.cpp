@@ -6,29 +6,12 @@
 
 #include "bench_maps.h"
 #include "render/draw_map.h"
-#include "media/qt_assets.h"
 #include "media/qt_text_printer.h"
 #include "core/checked.h"
 #include "game/frame.h"
-#include "game/load_step.h"
 
 namespace poekhali::bench {
 namespace {
-
-const SpriteSets& Sprites() {
-    static const SpriteSets sets = LoadSpriteSets();
-    return sets;
-}
-
-std::unique_ptr<Game> GameOnMap(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects) {
-    const std::string text = FullMapText(maxX, maxY, objects);
-    auto game = std::make_unique<Game>();
-    LoadStep(*game, LoadMapFromBytes(std::vector<char>(text.begin(), text.end()), "bench.txt"));
-    // The view in the middle of the map, the hero in the middle of the view.
-    game->s.MapX = std::max(0, (maxX - kViewColumns) / 2);
-    game->s.MapY = std::max(0, (maxY - kViewRows) / 2);
-    return game;
-}
 
 void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas) {
     for (auto _ : state) {
