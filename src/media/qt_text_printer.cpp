@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 namespace poekhali {
 
@@ -25,9 +27,23 @@ QString Printable(std::string_view utf8) {
     return text;
 }
 
+// Qt's product of the four channels of x with a / 255, rounded its own way.
+inline std::uint32_t ChannelsTimes(std::uint32_t x, std::uint32_t a) {
+    std::uint64_t t = ((std::uint64_t{x} | (std::uint64_t{x} << 24)) & 0x00FF00FF00FF00FFull) * a;
+    t = (t + ((t >> 8) & 0x00FF00FF00FF00FFull) + 0x0080008000800080ull) >> 8;
+    t &= 0x00FF00FF00FF00FFull;
+    return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
+}
+
+// Lines kept at most; the console's line changes with every key, so older
+// lines are dropped all at once when the store is full.
+constexpr std::size_t kKeptLines = 256;
+// A line wider than this (a console line typed very long) is printed by Qt.
+constexpr double kWidestKeptLine = 4096;
+
 }  // namespace
 
-QtTextPrinter::QtTextPrinter(Surface& target) : target_(target) {
+QtTextPrinter::QtTextPrinter(Surface& target, bool keepLines) : keepLines_(keepLines), target_(target) {
     SetFont("Courier New", 11, true);
 }
 
@@ -69,18 +85,140 @@ void QtTextPrinter::WrapTarget() {
     metricsStale_ = true;
 }
 
+void QtTextPrinter::UpdateMetrics(const QImage& device) {
+    if (!metricsStale_) return;
+    ascent_ = QFontMetricsF(font_, &device).ascent();
+    metricsStale_ = false;
+}
+
+void QtTextPrinter::PrintByQt(const QString& text) {
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(colour_));
+    painter.drawText(QPointF(x_, y_ + ascent_), text);
+}
+
+QtTextPrinter::Line QtTextPrinter::RenderLine(const QString& text) const {
+    Line line;
+    const QFontMetricsF metrics(font_, &image_);
+    const double advance = metrics.horizontalAdvance(text);
+    if (!(advance <= kWidestKeptLine)) {
+        line.byQt = true;
+        return line;
+    }
+    // Room on every side for glyphs that reach past their cell. The text
+    // stands at whole pixels from the line's corner, as on the surface, so
+    // every glyph falls on the pixel grid the same way.
+    const int pad = static_cast<int>(std::ceil(metrics.height())) + 2;
+    QImage scratch(static_cast<int>(std::ceil(advance)) + 2 * pad, static_cast<int>(std::ceil(metrics.height())) + 2 * pad,
+                   QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(image_.dotsPerMeterX());
+    scratch.setDotsPerMeterY(image_.dotsPerMeterY());
+    scratch.fill(0xFF000000u);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(font_);
+        painter.setPen(QColor::fromRgb(0xFFFFFFu));
+        painter.drawText(QPointF(pad, pad + ascent_), text);
+    }
+    // White on black leaves each pixel's coverage in all three channels.
+    line.left = -pad;
+    line.top = -pad;
+    line.width = scratch.width();
+    line.height = scratch.height();
+    const std::uint32_t colour = 0xFF000000u | colour_;
+    for (int y = 0; y < scratch.height(); ++y) {
+        line.rowFirstRun.push_back(static_cast<std::uint32_t>(line.runs.size()));
+        const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            const std::uint32_t coverage = row[x] & 0xFFu;
+            if (((row[x] >> 8) & 0xFFu) != coverage || ((row[x] >> 16) & 0xFFu) != coverage) {
+                line.byQt = true;  // a glyph rasterised per colour channel
+                return line;
+            }
+            if (coverage == 0) {
+                ++x;
+                continue;
+            }
+            Line::Run run{x, 0, static_cast<std::uint32_t>(line.ink.size())};
+            for (; x < scratch.width() && (row[x] & 0xFFu) != 0; ++x, ++run.length) {
+                const std::uint32_t ink = ChannelsTimes(colour, row[x] & 0xFFu);
+                line.ink.push_back(ink);
+                line.ground.push_back(255u - (ink >> 24));
+            }
+            line.runs.push_back(run);
+        }
+    }
+    line.rowFirstRun.push_back(static_cast<std::uint32_t>(line.runs.size()));
+    return line;
+}
+
+void QtTextPrinter::BlendLine(const Line& line) const {
+    const std::int64_t left = std::int64_t{x_} + line.left, top = std::int64_t{y_} + line.top;
+    const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+    const std::int64_t endRow = std::min<std::int64_t>(top + line.height, target_.height);
+    for (std::int64_t row = firstRow; row < endRow; ++row) {
+        const auto ly = static_cast<std::size_t>(row - top);
+        std::uint32_t* out = target_.Row(static_cast<std::int32_t>(row));
+        for (std::uint32_t r = line.rowFirstRun[ly]; r < line.rowFirstRun[ly + 1]; ++r) {
+            const Line::Run& run = line.runs[r];
+            const std::int64_t start = left + run.x;
+            const std::int64_t from = std::max<std::int64_t>(start, 0);
+            const std::int64_t to = std::min<std::int64_t>(start + run.length, target_.width);
+            for (std::int64_t x = from; x < to; ++x) {
+                const std::size_t i = run.first + static_cast<std::size_t>(x - start);
+                // Qt's rule for a glyph pixel over an opaque ground.
+                out[x] = line.ink[i] + ChannelsTimes(out[x], line.ground[i]);
+            }
+        }
+    }
+}
+
+bool QtTextPrinter::BlendMatchesQt() {
+    if (blendChecked_) return keepLines_;
+    blendChecked_ = true;
+    // One line printed both ways over a ground of many colours, clipped at
+    // an edge: if Qt blends otherwise on this platform, Qt prints every line.
+    Surface byQt(64, 40);
+    std::uint32_t v = 0x2545F491u;
+    for (std::uint32_t& p : byQt.pixels) {
+        v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+        p = 0xFF000000u | (v & 0xFFFFFFu);
+    }
+    Surface kept = byQt;
+    QtTextPrinter qt(byQt, false);
+    QtTextPrinter lines(kept, true);
+    lines.blendChecked_ = true;
+    for (QtTextPrinter* printer : {&qt, &lines}) {
+        printer->SetFont(face_, points_, bold_);
+        printer->SetTextColor(MakeRgb(165, 225, 255));
+        printer->SetTextPos(3, 30);
+        printer->Print("Жж0:Mg@");
+    }
+    keepLines_ = byQt.pixels == kept.pixels;
+    return keepLines_;
+}
+
 void QtTextPrinter::Print(std::string_view utf8) {
     if (utf8.empty()) return;
     WrapTarget();
     if (image_.isNull()) return;
-    if (metricsStale_) {
-        ascent_ = QFontMetricsF(font_, &image_).ascent();
-        metricsStale_ = false;
+    UpdateMetrics(image_);
+    const QString text = Printable(utf8);
+    if (!keepLines_ || !BlendMatchesQt()) {
+        PrintByQt(text);
+        return;
     }
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(QColor::fromRgb(colour_));
-    painter.drawText(QPointF(x_, y_ + ascent_), Printable(utf8));
+    std::string key = face_ + '\x1F' + std::to_string(points_) + (bold_ ? "b" : "") + '\x1F' +
+                      std::to_string(colour_) + '\x1F';
+    key.append(utf8);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        if (lines_.size() >= kKeptLines) lines_.clear();
+        it = lines_.emplace(std::move(key), RenderLine(text)).first;
+    }
+    if (it->second.byQt) PrintByQt(text);
+    else BlendLine(it->second);
 }
 
 }  // namespace poekhali

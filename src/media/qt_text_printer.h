@@ -6,16 +6,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "render/text_printer.h"
 
 namespace poekhali {
 
+// The console and the overlay print the same lines frame after frame, so a
+// line is laid out and rasterised by Qt once, kept as the ink it leaves on
+// any ground (its glyphs' coverage in its colour), and blended from there in
+// the next frames with Qt's own rule: the printed pixels are the ones Qt
+// would print. Where that rule cannot be used (a glyph rasterised per colour
+// channel, a blend that differs from Qt's on this platform), or for a line too
+// long to keep, the line is printed by Qt every time.
 class QtTextPrinter final : public TextPrinter {
 public:
     // Prints onto target's pixels (0xFFRRGGBB, the QImage::Format_RGB32
     // layout). The surface must outlive the printer; it may be resized.
-    explicit QtTextPrinter(Surface& target);
+    // Without `keepLines` every line is printed by Qt every time.
+    explicit QtTextPrinter(Surface& target, bool keepLines = true);
 
     // Points at 96 dpi, as the map view's surface has them.
     void SetFont(const std::string& face, double points, bool bold) override;
@@ -25,8 +35,38 @@ public:
     // the surface.
     void Print(std::string_view utf8) override;
 
+    // Whether lines are kept and blended: asked for, and Qt's blend checked to
+    // be the one used here (known after the first line printed).
+    bool KeepsLines() const { return keepLines_; }
+
 private:
+    // The ink of one printed line, relative to its text position: for every
+    // row, runs of pixels that the glyphs cover, each pixel the colour times
+    // its coverage and what is left of the ground.
+    struct Line {
+        struct Run {
+            std::int32_t x = 0;
+            std::int32_t length = 0;
+            std::uint32_t first = 0;
+        };
+        bool byQt = false;  // printed by Qt every time instead
+        std::int32_t left = 0, top = 0, width = 0, height = 0;
+        std::vector<std::uint32_t> rowFirstRun;
+        std::vector<Run> runs;
+        std::vector<std::uint32_t> ink;     // premultiplied colour
+        std::vector<std::uint32_t> ground;  // 255 - coverage: the share of the ground kept
+    };
+
     void WrapTarget();
+    void UpdateMetrics(const QImage& device);
+    void PrintByQt(const QString& text);
+    Line RenderLine(const QString& text) const;
+    void BlendLine(const Line& line) const;
+    bool BlendMatchesQt();
+
+    bool keepLines_;
+    bool blendChecked_ = false;
+    std::unordered_map<std::string, Line> lines_;
 
     Surface& target_;
     QImage image_;  // shares target_'s pixels, never owns them

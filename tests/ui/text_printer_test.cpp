@@ -133,5 +133,86 @@ TEST(QtTextPrinter, FollowsTheSurfaceWhenItIsResizedAndIgnoresAnEmptyOne) {
     EXPECT_FALSE(InkOf(s).Empty());
 }
 
+// A ground where every pixel differs, as the map's pictures under a line.
+Surface Speckled(int w, int h) {
+    Surface s(w, h);
+    std::uint32_t v = 0x9E3779B9u;
+    for (std::uint32_t& p : s.pixels) {
+        v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+        p = 0xFF000000u | (v & 0xFFFFFFu);
+    }
+    return s;
+}
+
+TEST(QtTextPrinter, KeptLinesPrintThePixelsQtPrints) {
+    const char* texts[] = {
+        ":: > gm on",
+        "Map (size)     : 99x79 (cell)",
+        "                 3500x2844 (pixels)",
+        "Hero (center2) : X = -12 - Y = 2147483647",
+        "Subject: [     ]",
+        "FPS: 101",
+        "Command: Поехали! ёЁ щука",
+        "a\tb\x7F\x1B|broken \xC3 utf-8",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    };
+    const Rgb colours[] = {kWhite, MakeRgb(165, 225, 255), MakeRgb(0, 225, 0), MakeRgb(1, 2, 3)};
+    // At the console's and overlay's places, and cut at each edge of the surface.
+    const std::pair<int, int> places[] = {{8, 8}, {480, 8}, {8, 444}, {-13, 20}, {520, 30}, {30, -9}, {40, 495}};
+    const Surface ground = Speckled(560, 504);
+    Surface byQt = ground, kept = ground;
+    QtTextPrinter qt(byQt, false), lines(kept);
+    int prints = 0, inked = 0;
+    for (int frame = 0; frame < 2; ++frame)  // the second frame prints every line from the kept ones
+        for (const Rgb colour : colours)
+            for (const char* text : texts)
+                for (const auto& [x, y] : places) {
+                    byQt.pixels = kept.pixels = ground.pixels;
+                    for (QtTextPrinter* printer : {&qt, &lines}) {
+                        printer->SetFont("Courier New", 11, true);
+                        printer->SetTextColor(colour);
+                        printer->SetTextPos(x, y);
+                        printer->Print(text);
+                    }
+                    ++prints;
+                    inked += byQt.pixels != ground.pixels;
+                    if (kept.pixels == byQt.pixels) continue;
+                    const auto at = static_cast<int>(
+                        std::mismatch(kept.pixels.begin(), kept.pixels.end(), byQt.pixels.begin()).first -
+                        kept.pixels.begin());
+                    FAIL() << "\"" << text << "\" in " << std::hex << colour << std::dec << " at (" << x << ", " << y
+                           << "), frame " << frame << ": pixel (" << at % ground.width << ", " << at / ground.width
+                           << ")";
+                }
+    EXPECT_TRUE(lines.KeepsLines()) << "Qt's blend on this platform is not the one the kept lines use";
+    EXPECT_FALSE(qt.KeepsLines());
+    // Lines that start beyond the right edge, or whose ink lies above the
+    // top, leave none; all others do.
+    EXPECT_GT(inked, prints * 9 / 10) << "lines that printed something";
+}
+
+TEST(QtTextPrinter, AKeptLineIsItsTextInItsFontAndColour) {
+    // The same text in another colour, font or size is another line.
+    Surface a(300, 40, kGround);
+    QtTextPrinter printer(a);
+    const auto print = [&](Surface& target, const char* face, double points, bool bold, Rgb colour) {
+        target = Surface(300, 40, kGround);
+        printer.SetFont(face, points, bold);
+        printer.SetTextColor(colour);
+        printer.SetTextPos(4, 4);
+        printer.Print("Поехали 123");
+    };
+    print(a, "Courier New", 11, true, kWhite);
+    const Surface white = a;
+    print(a, "Courier New", 11, true, MakeRgb(0, 225, 0));
+    EXPECT_NE(a.pixels, white.pixels) << "colour";
+    print(a, "Courier New", 11, false, kWhite);
+    EXPECT_NE(a.pixels, white.pixels) << "weight";
+    print(a, "Courier New", 14, true, kWhite);
+    EXPECT_NE(a.pixels, white.pixels) << "size";
+    print(a, "Courier New", 11, true, kWhite);
+    EXPECT_EQ(a.pixels, white.pixels) << "the first line again";
+}
+
 }  // namespace
 }  // namespace poekhali
