@@ -5,6 +5,9 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "render/pixel_loop.h"
 
 namespace poekhali {
 
@@ -33,6 +36,45 @@ inline std::uint32_t ChannelsTimes(std::uint32_t x, std::uint32_t a) {
     t = (t + ((t >> 8) & 0x00FF00FF00FF00FFull) + 0x0080008000800080ull) >> 8;
     t &= 0x00FF00FF00FF00FFull;
     return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
+}
+
+// Four pixels at once, channel by channel: ink + ground × share / 255 with
+// Qt's rounding (the sum never passes 255 in a channel, so adding bytes is
+// adding pixels).
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Words16 = std::uint16_t __attribute__((vector_size(32)));
+
+inline Bytes16 LoadBytes(const std::uint32_t* p) {
+    Bytes16 b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+inline Bytes16 BlendFour(Bytes16 ground, Bytes16 ink, Bytes16 share) {
+    Words16 t = __builtin_convertvector(ground, Words16) * __builtin_convertvector(share, Words16);
+    t = (t + (t >> 8) + 0x80) >> 8;
+    return __builtin_convertvector(t, Bytes16) + ink;
+}
+
+// A run of n glyph pixels. A run no multiple of 4 long ends with a block that
+// overlaps the one before it; its ground is read before the run is written,
+// so both give its pixels the same value.
+POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint32_t* __restrict ink,
+                                  const std::uint32_t* __restrict share, std::int64_t n) {
+    if (n < 4) {
+        for (std::int64_t i = 0; i < n; ++i) out[i] = ink[i] + ChannelsTimes(out[i], share[i] & 0xFFu);
+        return;
+    }
+    const Bytes16 lastGround = LoadBytes(out + n - 4);
+    std::int64_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const Bytes16 b = BlendFour(LoadBytes(out + i), LoadBytes(ink + i), LoadBytes(share + i));
+        std::memcpy(out + i, &b, sizeof b);
+    }
+    if (i < n) {
+        const Bytes16 b = BlendFour(lastGround, LoadBytes(ink + n - 4), LoadBytes(share + n - 4));
+        std::memcpy(out + n - 4, &b, sizeof b);
+    }
 }
 
 // Lines kept at most; the console's line changes with every key, so older
@@ -144,7 +186,7 @@ QtTextPrinter::Line QtTextPrinter::RenderLine(const QString& text) const {
             for (; x < scratch.width() && (row[x] & 0xFFu) != 0; ++x, ++run.length) {
                 const std::uint32_t ink = ChannelsTimes(colour, row[x] & 0xFFu);
                 line.ink.push_back(ink);
-                line.ground.push_back(255u - (ink >> 24));
+                line.ground.push_back((255u - (ink >> 24)) * 0x01010101u);
             }
             line.runs.push_back(run);
         }
@@ -165,11 +207,9 @@ void QtTextPrinter::BlendLine(const Line& line) const {
             const std::int64_t start = left + run.x;
             const std::int64_t from = std::max<std::int64_t>(start, 0);
             const std::int64_t to = std::min<std::int64_t>(start + run.length, target_.width);
-            for (std::int64_t x = from; x < to; ++x) {
-                const std::size_t i = run.first + static_cast<std::size_t>(x - start);
-                // Qt's rule for a glyph pixel over an opaque ground.
-                out[x] = line.ink[i] + ChannelsTimes(out[x], line.ground[i]);
-            }
+            if (from >= to) continue;
+            const std::size_t i = run.first + static_cast<std::size_t>(from - start);
+            BlendRun(out + from, line.ink.data() + i, line.ground.data() + i, to - from);
         }
     }
 }

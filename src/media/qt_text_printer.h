@@ -54,7 +54,7 @@ private:
         std::vector<std::uint32_t> rowFirstRun;
         std::vector<Run> runs;
         std::vector<std::uint32_t> ink;     // premultiplied colour
-        std::vector<std::uint32_t> ground;  // 255 - coverage: the share of the ground kept
+        std::vector<std::uint32_t> ground;  // 255 - coverage, in each channel: the share of the ground kept
     };
 
     void WrapTarget();
