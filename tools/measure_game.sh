@@ -4,7 +4,10 @@
 # (utime + stime from /proc/PID/stat) over 10 s standing and 10 s walking.
 #   tools/measure_game.sh [game executable]     (default build/poekhali)
 # Needs xvfb, xdotool, imagemagick (import). Prints the figures and leaves the
-# screenshot in /tmp/poekhali_fps.png.
+# screenshot in /tmp/poekhali_fps.png. With PROFILE=1 it also records where
+# the game's CPU goes (perf, from Debian's linux-perf) into
+# /tmp/poekhali_standing.perf and /tmp/poekhali_walking.perf; read them with
+# perf report -i FILE --no-children.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-$root/build/poekhali}"
@@ -45,10 +48,22 @@ waited() { cat /proc/$pid/task/*/schedstat | awk '{ s += $2 } END { printf "%.0f
 hz="$(getconf CLK_TCK)"
 sleep 3
 import -window root -crop 800x600+0+0 /tmp/poekhali_fps.png
+# Records the game's CPU for 10 s into the named file when PROFILE is set.
+perfPid=""
+profile() {
+  if [ -n "${PROFILE:-}" ]; then
+    perf record -q -g -p "$pid" -o "/tmp/poekhali_$1.perf" -- sleep 10 >/dev/null 2>&1 &
+    perfPid=$!
+  fi
+}
+profiled() { if [ -n "$perfPid" ]; then wait "$perfPid" || true; perfPid=""; fi; }
+profile standing
 w0="$(waited)"; t0="$(ticks)"; sleep 10; t1="$(ticks)"; w1="$(waited)"
 stand=$(( t1 - t0 ))
 standWait=$(( (w1 - w0) / 1000000 ))
 # Walking: hold the arrow keys in turns, left and right, for 10 s.
+profiled
+profile walking
 w0="$(waited)"; t0="$(ticks)"
 for i in 1 2 3 4 5; do
   xdotool keydown --window "$win" Right; sleep 1; xdotool keyup --window "$win" Right
@@ -58,6 +73,7 @@ t1="$(ticks)"; w1="$(waited)"
 walk=$(( t1 - t0 ))
 walkWait=$(( (w1 - w0) / 1000000 ))
 import -window root -crop 800x600+0+0 /tmp/poekhali_walk.png
+profiled
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 awk -v s="$stand" -v w="$walk" -v hz="$hz" -v sw="$standWait" -v ww="$walkWait" 'BEGIN {
   printf "CPU over 10 s standing: %.2f s (%.1f%% of one core); waited for a core %d ms\n", s / hz, 100 * s / hz / 10, sw

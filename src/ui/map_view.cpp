@@ -26,13 +26,32 @@ void MapView::SetFrame(const Surface& surface) {
     // The copy goes into the image of the last frame, which is allocated
     // again only when the size changes: a new image of a megabyte on every
     // frame made the allocator map and fault in fresh pages 100 times a second.
-    if (frame_.width() != surface.width || frame_.height() != surface.height)
+    if (frame_.width() != surface.width || frame_.height() != surface.height) {
         frame_ = QImage(surface.width, surface.height, QImage::Format_RGB32);
-    if (!frame_.isNull()) {
-        const std::size_t rowBytes = static_cast<std::size_t>(surface.width) * 4;
-        for (std::int32_t y = 0; y < surface.height; ++y) std::memcpy(frame_.scanLine(y), surface.Row(y), rowBytes);
+        if (frame_.isNull()) {
+            update();
+            return;
+        }
+        frame_.fill(0u);
+        update();
     }
-    update();
+    if (frame_.isNull()) return;
+    // Only the rows that differ from the frame on screen are copied and sent
+    // to the screen again: standing still, the new frame is the one shown and
+    // nothing is repainted; walking inside the view, only the rows round the
+    // hero change. What is on screen is always one whole frame.
+    const std::size_t rowBytes = static_cast<std::size_t>(surface.width) * 4;
+    const auto stride = static_cast<std::size_t>(frame_.bytesPerLine());
+    uchar* bits = frame_.bits();
+    std::int32_t first = -1, last = -1;
+    for (std::int32_t y = 0; y < surface.height; ++y) {
+        uchar* shown = bits + stride * static_cast<std::size_t>(y);
+        if (std::memcmp(shown, surface.Row(y), rowBytes) == 0) continue;
+        std::memcpy(shown, surface.Row(y), rowBytes);
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first >= 0) update(QRect(0, first, surface.width, last - first + 1));
 }
 
 void MapView::paintEvent(QPaintEvent*) {

@@ -1,7 +1,10 @@
 // The map view shows the last frame it was given, whole, at any size.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <vector>
 
 #include "render/map_canvas.h"
 #include "ui/map_view.h"
@@ -48,6 +51,41 @@ TEST(MapViewFrame, ShowsEachNewFrameWholeAndKeepsItAfterTheSurfaceChanges) {
                                    std::pair{0, c.h - 1}, std::pair{c.w - 1, c.h - 1}})
             EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFFu, expected.At(x, y)) << c.name << " at " << x << ", " << y;
     }
+}
+
+// The regions the view was asked to paint, as the windowing system asks.
+class PaintLog : public QObject {
+public:
+    std::vector<QRect> rects;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+TEST(MapViewFrame, AFrameLikeTheOneShownIsNotPaintedAgainAndAChangeOnlyWhereItIs) {
+    QWidget parent;
+    parent.resize(600, 560);
+    MapView view(&parent);
+    parent.show();
+    PaintLog log;
+    view.installEventFilter(&log);
+    const auto paintsAfter = [&](const Surface& frame) {
+        log.rects.clear();
+        view.SetFrame(frame);
+        QCoreApplication::processEvents();
+        return log.rects;
+    };
+    Surface frame = Frame(kMapViewWidth, kMapViewHeight, 0x102030);
+    ASSERT_FALSE(paintsAfter(frame).empty()) << "the first frame is shown";
+    EXPECT_TRUE(paintsAfter(frame).empty()) << "the same frame again";
+    // The hero moved within the view: rows 200..250 changed.
+    for (int y = 200; y <= 250; ++y) frame.Row(y)[300] ^= 0x00FFFFFFu;
+    const std::vector<QRect> changed = paintsAfter(frame);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], QRect(0, 200, kMapViewWidth, 51));
+    EXPECT_EQ(Shown(view).pixel(300, 225) & 0xFFFFFFu, frame.At(300, 225));
+    EXPECT_EQ(Shown(view).pixel(300, 199) & 0xFFFFFFu, frame.At(300, 199));
 }
 
 }  // namespace
