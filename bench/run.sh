@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (preset bench, Release) and runs them all, then prints
-# the medians and the ratios the goals are judged by.
+# the medians and the ratios the goals are judged by: every ratio is taken
+# between benchmarks of this one run, our frame next to the peers a game
+# would use instead (QPainter, SDL2). SDL2 serves the benchmarks only and is
+# installed here when missing; the game never links it.
 #   bench/run.sh [repetitions]        (default 9)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 reps="${1:-9}"
 cd "$root"
+. scripts/deps.sh
+ensure_packages $PLAY_PACKAGES libbenchmark-dev libsdl2-dev
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j2 --target poekhali_bench >/dev/null
 out="$(mktemp /tmp/poekhali_bench_XXXXXX.json)"
@@ -33,7 +38,37 @@ def ratio(a, b, what, goal):
         r_cpu = med[a][1] / med[b][1]
         print(f"{what}: {r_cpu:.2f}x by CPU time, {r_wall:.2f}x by wall time (goal: {goal})")
 print()
-ratio("BM_DrawFrame/map:20", "BM_ViewCopy", "frame / view copy", "within 3x")
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") == "median" and "differing_pixels" in b and b["differing_pixels"] != 0:
+        print(f"WARNING: {b['run_name']} differs from our frame in {b['differing_pixels']:.0f} pixels")
+# The side-by-side table: CPU-time medians over the copy of the view, all of
+# this run; "before" is what the same benchmarks gave before the frame was
+# drawn from prepared figures and the text from kept lines.
+copy = "BM_ViewCopy"
+frame = "BM_DrawFrame/map:20"
+peers = {"BM_PeerQPainter": "QPainter drawImage, premultiplied sprites",
+         "BM_PeerSdlColourKeyRle": "SDL2 software blits, RLE colour keys",
+         "BM_PeerSdlAlphaBlend": "SDL2 alpha blending"}
+def over(a, b):
+    return med[a][1] / med[b][1] if a in med and b in med else float("nan")
+rows = [("DrawFrame, an object in every cell, over the view copy", "3.5-3.6x", f"{over(frame, copy):.2f}x", "<= 2.5x")]
+before = {"BM_PeerQPainter": "4.8-5.7x", "BM_PeerSdlColourKeyRle": "3.5-4.4x", "BM_PeerSdlAlphaBlend": "9.8-11.6x"}
+for name, what in peers.items():
+    rows.append((f"the same view by {what}, over the copy", before[name], f"{over(name, copy):.2f}x", "(a peer)"))
+present = [p for p in peers if p in med]
+if present:
+    fastest = min(present, key=lambda p: med[p][1])
+    rows.append((f"ours over the fastest peer ({fastest[8:]})", "0.8-1.0", f"{med[frame][1] / med[fastest][1]:.2f}",
+                 "<= 0.7"))
+rows.append(("DrawFrame with console (full history) and overlay page 1, over the plain frame", "about 5x",
+             f"{over('BM_DrawFrameConsoleOverlay', frame):.2f}x", "<= 2x"))
+print()
+print(f"| {'what':80} | {'before':>9} | {'now':>6} | {'goal':>8} |")
+print(f"|{'-'*82}|{'-'*11}|{'-'*8}|{'-'*10}|")
+for what, was, now, goal in rows:
+    print(f"| {what:80} | {was:>9} | {now:>6} | {goal:>8} |")
+print()
+ratio("BM_DrawFrame/map:20", "BM_ViewCopy", "frame / view copy", "within 2.5x")
 ratio("BM_DrawFrame/map:1000", "BM_DrawFrame/map:20", "frame on 1000x1000 / frame on 20x20", "about 1x")
 ratio("BM_LoadMap1000", "BM_ReadRaw1000", "LoadMap / raw read of 30 MB", "within 3x")
 PY
