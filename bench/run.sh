@@ -58,7 +58,7 @@ for name, what in peers.items():
 present = [p for p in peers if p in med]
 if present:
     fastest = min(present, key=lambda p: med[p][1])
-    rows.append((f"ours over the fastest peer ({fastest[8:]})", "0.8-1.0", f"{med[frame][1] / med[fastest][1]:.2f}",
+    rows.append((f"ours over the fastest peer ({fastest[7:]})", "0.8-1.0", f"{med[frame][1] / med[fastest][1]:.2f}",
                  "<= 0.7"))
 rows.append(("DrawFrame with console (full history) and overlay page 1, over the plain frame", "about 5x",
              f"{over('BM_DrawFrameConsoleOverlay', frame):.2f}x", "<= 2x"))
