@@ -10,6 +10,9 @@
 # perf report -i FILE --no-children.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/deps.sh"
+ensure_packages xvfb xdotool imagemagick
+if [ "${PROFILE:-0}" = 1 ]; then ensure_packages linux-perf; fi
 game="${1:-$root/build/poekhali}"
 [ -x "$game" ] || { echo "no game at $game (cmake --preset release && cmake --build --preset release)"; exit 1; }
 display=":$((90 + RANDOM % 100))"
