@@ -43,6 +43,11 @@ QImage Ui(UiPicture which);        // ui.cpp
 QString UiFileName(UiPicture which);
 QSize UiSize(UiPicture which);
 
+// The game's icon for the desktop menu and the window, in every size a
+// desktop asks for.
+inline constexpr int kGameIconSizes[] = {16, 32, 48, 64, 128, 256};
+QImage GameIcon(int size);         // game_icon.cpp: square, transparent corners
+
 // --- finishing (finish.cpp) ---
 struct Sprite {
     QImage picture;  // RGB32: the figure's colours, pure white outside it

@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
         const auto which = static_cast<art::UiPicture>(u);
         ok &= Save(art::Ui(which), out + "/ui/" + art::UiFileName(which));
     }
+    for (const int size : art::kGameIconSizes)
+        ok &= Save(art::GameIcon(size), out + QString("/icon/%1.png").arg(size));
     if (argc >= 3) ok &= art::WriteSheets(out, QString::fromLocal8Bit(argv[2]));
     if (argc >= 4) ok &= art::WriteChangesSheet(QString::fromLocal8Bit(argv[3]), out, QString::fromLocal8Bit(argv[2]));
     return ok ? 0 : 1;
