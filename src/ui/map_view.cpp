@@ -56,7 +56,7 @@ void MapView::SetFrame(const Surface& surface) {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!frame_.isNull()) painter.drawImage(0, 0, frame_);
+    if (!frame_.isNull()) DrawSharp(painter, QRectF(frame_.rect()), frame_, devicePixelRatioF(), enlarged_);
     else painter.fillRect(rect(), QColor(0, 128, 128));
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "render/surface.h"
+#include "ui/sharp_picture.h"
 
 namespace poekhali {
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     QImage frame_;
+    QImage enlarged_;  // the frame enlarged for a fractional desktop scale
 };
 
 }  // namespace poekhali

@@ -18,14 +18,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
     // Raised: the picture at the top-left with a dark edge below and to the
     // right; pressed: the picture sinks by one pixel into that edge.
     painter.fillRect(rect(), QColor(32, 16, 8));
-    QPixmap shown = picture_;
-    if (!isEnabled()) {
+    if (!isEnabled() && greyed_.isNull()) {
         QStyleOption option;
         option.initFrom(this);
-        shown = style()->generatedIconPixmap(QIcon::Disabled, picture_, &option);
+        greyed_ = SharpPicture(style()->generatedIconPixmap(QIcon::Disabled, picture_.pixmap(), &option));
     }
     const QPoint at = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    painter.drawPixmap(QRect(face.topLeft() + at, face.size()), shown);
+    (isEnabled() ? picture_ : greyed_).Draw(painter, QRectF(QRect(face.topLeft() + at, face.size())), devicePixelRatioF());
     if (hasFocus()) {
         QPen pen(QColor(255, 255, 192), 1, Qt::DotLine);
         painter.setPen(pen);

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include "ui/sharp_picture.h"
+
 namespace poekhali {
 
 class PictureButton : public QAbstractButton {
@@ -15,7 +17,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    SharpPicture picture_;
+    SharpPicture greyed_;  // made when the button is first drawn disabled
 };
 
 }  // namespace poekhali

@@ -30,7 +30,7 @@ PicturePanel::PicturePanel(QWidget* parent, const QString& name, const QRect& ge
 void PicturePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+    picture_.Draw(painter, QRectF(QPointF(0, 0), picture_.size()), devicePixelRatioF());
 }
 
 QPoint PicturePanel::WindowPos(const QMouseEvent* event) const {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/sharp_picture.h"
+
 namespace poekhali {
 
 // Button codes as the rules take them: 1 left, 2 right, 4 middle.
@@ -36,7 +38,7 @@ private:
     QPoint WindowPos(const QMouseEvent* event) const;
 
     QColor background_;
-    QPixmap picture_;
+    SharpPicture picture_;
     bool pressedOnSurface_ = false;
 };
 

@@ -29,7 +29,7 @@ void SlotImage::SetPicture(std::int32_t index) {
 }
 
 void SlotImage::SetPixmap(const QPixmap& picture) {
-    picture_ = picture;
+    picture_ = SharpPicture(picture);
     // The empty picture has no size: the slot keeps the size it had.
     if (fit_ == SlotFit::TakeIconSize && !picture_.isNull()) resize(picture_.size());
     update();
@@ -47,12 +47,8 @@ void SlotImage::paintEvent(QPaintEvent*) {
         painter.fillRect(r, 1, 1, b - 1, c.shaded);
     }
     if (picture_.isNull()) return;
-    if (fit_ == SlotFit::Scale) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture_);
-    } else {
-        painter.drawPixmap(0, 0, picture_);
-    }
+    const QRectF target = fit_ == SlotFit::Scale ? QRectF(rect()) : QRectF(QPointF(0, 0), picture_.size());
+    picture_.Draw(painter, target, devicePixelRatioF());
 }
 
 void SlotImage::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ui/sharp_picture.h"
+
 namespace poekhali {
 
 enum class SlotFit {
@@ -53,7 +55,7 @@ private:
     SlotFit fit_;
     SlotFrame frame_;
     std::int32_t index_;
-    QPixmap picture_;
+    SharpPicture picture_;
     bool pressed_ = false;
 };
 
