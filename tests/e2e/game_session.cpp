@@ -44,6 +44,13 @@ GameSession::GameSession(const std::string& mapText, bool withMap) {
     pid_ = Spawn({dir_ + "/poekhali"}, dir_, dir_ + "/output.txt");
 }
 
+GameSession::GameSession(const Command& command) {
+    Server();
+    char pattern[] = "/tmp/poekhali-e2e-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    pid_ = Spawn(command.argv, command.workingDir, dir_ + "/output.txt");
+}
+
 GameSession::~GameSession() {
     if (!ended_ && pid_ > 0) {
         kill(pid_, SIGKILL);

@@ -21,10 +21,17 @@ class GameSession {
 public:
     // `mapText` is written as test2.txt beside the game unless `withMap` is false.
     explicit GameSession(const std::string& mapText, bool withMap = true);
+    // Runs `command` (an installed game, say) as it is, in `workingDir`.
+    struct Command {
+        std::vector<std::string> argv;
+        std::string workingDir;
+    };
+    explicit GameSession(const Command& command);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // The folder of the game's copy and its output.
     const std::string& Dir() const { return dir_; }
     pid_t Pid() const { return pid_; }
 
