@@ -6,11 +6,12 @@ set(CPACK_PACKAGE_NAME "poekhali")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Poekhali developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "top-down adventure on a world of tiles, in Russian")
+# The long description, wrapped as Debian's tools expect.
 set(CPACK_PACKAGE_DESCRIPTION
-  "A red-haired hero walks a world of forests, villages, swamps, lava fields and mines, \
-seen from above. He chops trees, digs ore, gold and crystals, finds items and keeps them \
-in a pack of 45 slots; shrines and wells restore his health, lava drains it. \
-The interface is in Russian.")
+  "A red-haired hero walks a world of forests, villages, swamps, lava fields\n\
+and mines, seen from above. He chops trees, digs ore, gold and crystals,\n\
+finds items and keeps them in a pack of 45 slots; shrines and wells\n\
+restore his health, lava drains it. The interface is in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(POEKHALI_MAINTAINER "Poekhali developers <poekhali@example.org>" CACHE STRING "Maintainer field of the Debian package")
