@@ -27,3 +27,8 @@ foreach(name button_info button_no button_ok button_sell button_throw figure
              frame_map frame_status leather pak panel_offer panel_pack)
   list(APPEND POEKHALI_ASSETS ${_assets}/ui/${name}.png)
 endforeach()
+# The game's icon, for the windows; packaging/ installs the same files for
+# the desktop's menu.
+foreach(size 16 32 48 64 128 256)
+  list(APPEND POEKHALI_ASSETS ${_assets}/icon/${size}.png)
+endforeach()
