@@ -81,6 +81,9 @@ struct Launch {
     bool readOnly;           // the working folder is made read-only
 };
 
+// Test names carry the case's name; this keeps its bytes out of them.
+void PrintTo(const Launch& launch, std::ostream* out) { *out << launch.name; }
+
 class Installed : public ::testing::TestWithParam<Launch> {
 protected:
     void SetUp() override { FreshServer(); }
