@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "play/input.h"
@@ -51,7 +52,13 @@ void MapView::SetFrame(const Surface& surface) {
         if (first < 0) first = y;
         last = y;
     }
-    if (first >= 0) update(QRect(0, first, surface.width, last - first + 1));
+    if (first < 0) return;
+    // On a desktop at a fractional scale a screen row at the edge of the
+    // changed rows blends them with the row beyond: repaint that row too.
+    const int margin = ChooseSharpFactor(devicePixelRatioF(), devicePixelRatioF()).whole ? 0 : 1;
+    first = std::max(0, first - margin);
+    last = std::min(surface.height - 1, last + margin);
+    update(QRect(0, first, surface.width, last - first + 1));
 }
 
 void MapView::paintEvent(QPaintEvent*) {
