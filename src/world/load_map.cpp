@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "world/map_state.h"
 
@@ -13,61 +15,226 @@
 
 namespace poekhali {
 
+// The loader's way into the map it fills.
+class MapLoader {
+public:
+    static std::string& Path(MapState& map) { return map.path_; }
+    static bool& Loaded(MapState& map) { return map.loaded_; }
+    static std::vector<std::unique_ptr<char[]>>& Blocks(MapState& map) { return map.blocks_; }
+    static std::vector<std::string_view>& Lines(MapState& map, int layer) {
+        return map.lines_[static_cast<std::size_t>(layer)];
+    }
+};
+
 namespace {
 
-// Cuts lines out of the file's bytes. CR LF, a lone CR and a lone LF each end
-// a line.
-class LineReader {
+// Bytes asked of the file at once, and the most one block of stored lines
+// asks for in advance.
+constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+constexpr std::size_t kBlockLimit = std::size_t{64} << 20;
+
+// Where the map's bytes come from: the map file, or bytes already in memory.
+// `Size` is fixed when the file is opened; the loader never reads past it.
+class Source {
 public:
-    explicit LineReader(const std::vector<char>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
+    virtual ~Source() = default;
+    virtual std::uint64_t Size() const = 0;
+    // Up to n bytes at `offset`; fewer only where the file ends.
+    virtual std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t n) const = 0;
+};
 
-    bool HasUnreadBytes() const { return pos_ < size_; }
-    std::size_t LineNumber() const { return lineNumber_; }
-
-    // Reads the next line. `atEnd` tells whether no byte is left after the
-    // line and its line end.
-    std::string_view Next(bool& atEnd) {
-        const std::size_t start = pos_;
-        const std::size_t end = LineEnd(start);
-        pos_ = end;
-        if (pos_ < size_) {
-            if (data_[pos_] == '\r' && pos_ + 1 < size_ && data_[pos_ + 1] == '\n')
-                pos_ += 2;
-            else
-                pos_ += 1;
-        }
-        ++lineNumber_;
-        atEnd = pos_ >= size_;
-        return std::string_view(data_ + start, end - start);
+class MemorySource final : public Source {
+public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    std::uint64_t Size() const override { return bytes_.size(); }
+    std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t n) const override {
+        if (offset >= bytes_.size()) return 0;
+        const std::size_t got = std::min<std::size_t>(n, bytes_.size() - static_cast<std::size_t>(offset));
+        std::memcpy(into, bytes_.data() + offset, got);
+        return got;
     }
 
 private:
-    // The first CR or LF at or after `from` (or the end). Each kind is found
-    // with memchr and its place kept until the reader passes it, so a file
-    // that lacks one of the two is still read in one walk.
-    std::size_t LineEnd(std::size_t from) {
-        if (nextCr_ == kUnknown || nextCr_ < from) nextCr_ = Find('\r', from);
-        if (nextLf_ == kUnknown || nextLf_ < from) nextLf_ = Find('\n', from);
-        return std::min(nextCr_, nextLf_);
-    }
-    std::size_t Find(char c, std::size_t from) const {
-        const void* hit = std::memchr(data_ + from, c, size_ - from);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data_) : size_;
-    }
-
-    const char* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-    std::size_t lineNumber_ = 0;
-    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    std::size_t nextCr_ = kUnknown;
-    std::size_t nextLf_ = kUnknown;
+    std::string_view bytes_;
 };
 
-std::string Quote(std::string_view text) {
+class FileSource final : public Source {
+public:
+    FileSource(int fd, std::uint64_t size, const std::string& path) : fd_(fd), size_(size), path_(path) {}
+    std::uint64_t Size() const override { return size_; }
+    std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t n) const override {
+        std::size_t used = 0;
+        while (used < n) {
+            const ssize_t got = ::pread(fd_, into + used, n - used, static_cast<off_t>(offset + used));
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                throw GameError("Не удалось прочитать файл карты " + path_ + ": " + std::strerror(errno));
+            }
+            if (got == 0) break;
+            used += static_cast<std::size_t>(got);
+        }
+        return used;
+    }
+
+private:
+    int fd_;
+    std::uint64_t size_;
+    const std::string& path_;
+};
+
+// Where the file's last line begins. That line is never stored, so the reader
+// stops there and never holds it, however long it is. CR LF, a lone CR and a
+// lone LF each end a line; a line end at the very end of the file belongs to
+// the last line.
+std::uint64_t LastLineStart(const Source& source) {
+    std::uint64_t end = source.Size();
+    if (end == 0) return 0;
+    char tail[2];
+    const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(end, 2));
+    source.ReadAt(end - tailSize, tail, tailSize);
+    const char last = tail[tailSize - 1];
+    if (last == '\n' || last == '\r') {
+        --end;
+        if (last == '\n' && tailSize == 2 && tail[0] == '\r') --end;
+    }
+    // The line end before `end`, searched backwards a bounded piece at a time.
+    const std::size_t pieceSize = static_cast<std::size_t>(std::min<std::uint64_t>(end, 64 * 1024));
+    std::unique_ptr<char[]> piece(new char[pieceSize]);
+    while (end > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(end, pieceSize));
+        const std::uint64_t from = end - n;
+        if (source.ReadAt(from, piece.get(), n) != n) return from;  // the file shrank: stop early
+        for (std::size_t i = n; i > 0; --i)
+            if (piece[i - 1] == '\n' || piece[i - 1] == '\r') return from + i;
+        end = from;
+    }
+    return 0;
+}
+
+// Cuts lines out of the file front to back. The bytes are read straight into
+// blocks that the map keeps, so a stored line is a view into them and is
+// never copied; only the piece of a line that a block cannot finish moves to
+// the next block.
+class LineReader {
+public:
+    LineReader(const Source& source, std::vector<std::unique_ptr<char[]>>& blocks, std::size_t chunk)
+        : source_(source), size_(source.Size()), blocks_(blocks), chunk_(std::max<std::size_t>(chunk, 1)) {}
+
+    // Whether the next line begins before `limit` (a file offset).
+    bool LineBeginsBefore(std::uint64_t limit) const { return Position() < std::min(limit, size_); }
+    bool HasUnreadBytes() const { return LineBeginsBefore(size_); }
+    std::size_t LineNumber() const { return lineNumber_; }
+
+    // Reads the next line and its line end. A line longer than `longest` is
+    // not read to its end: `tooLong` is set and the view holds its first
+    // longest + 1 bytes.
+    std::string_view Next(std::size_t longest, bool& tooLong) {
+        tooLong = false;
+        ++lineNumber_;
+        std::size_t scan = head_;
+        for (;;) {
+            const std::size_t end = LineEnd(scan);
+            if (end < filled_) {
+                if (end - head_ > longest) return TooLong(longest, tooLong);
+                const std::size_t start = head_;
+                head_ = end + 1;
+                if (block_[end] == '\r') {
+                    // A CR LF pair is one line end; the LF may lie in the next read.
+                    // Fill may move the line to a new block; `keep` and head_
+                    // follow it.
+                    std::size_t keep = start;
+                    if (head_ == filled_) Fill(keep);
+                    if (head_ < filled_ && block_[head_] == '\n') ++head_;
+                    return std::string_view(block_ + keep, end - start);
+                }
+                return std::string_view(block_ + start, end - start);
+            }
+            if (filled_ - head_ > longest) return TooLong(longest, tooLong);
+            const std::size_t before = filled_ - head_;
+            std::size_t keep = head_;
+            if (!Fill(keep)) {
+                const std::string_view line(block_ + head_, filled_ - head_);
+                head_ = filled_;
+                return line;
+            }
+            scan = head_ + before;
+        }
+    }
+
+private:
+    std::uint64_t Position() const { return readPos_ - (filled_ - head_); }
+
+    std::string_view TooLong(std::size_t longest, bool& tooLong) {
+        tooLong = true;
+        return std::string_view(block_ + head_, longest + 1);
+    }
+
+    // The first CR or LF at or after `from` among the bytes read, or filled_.
+    // Each kind's place is kept until the reader passes it, so a file that
+    // lacks one of the two is still searched in one walk per read.
+    std::size_t LineEnd(std::size_t from) {
+        Seek(nextCr_, crSearched_, '\r', from);
+        Seek(nextLf_, lfSearched_, '\n', from);
+        return std::min(nextCr_, nextLf_);
+    }
+    void Seek(std::size_t& next, std::size_t& searched, char c, std::size_t from) const {
+        if (next < filled_ && next >= from) return;
+        const std::size_t start = std::max(from, next == kNone ? searched : from);
+        const void* hit = start < filled_ ? std::memchr(block_ + start, c, filled_ - start) : nullptr;
+        next = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - block_) : kNone;
+        searched = filled_;
+    }
+
+    // Reads more of the file. The bytes from `keep` on must stay readable:
+    // if the block has no room, they move to the start of a new block and
+    // `keep` tells where. False when the file has nothing more.
+    bool Fill(std::size_t& keep) {
+        const std::uint64_t size = size_;
+        if (readPos_ >= size) return false;
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk_, size - readPos_));
+        if (capacity_ - filled_ < want) {
+            const std::size_t partial = filled_ - keep;
+            // A block for what is left of the file, up to a bound; what a block
+            // holds past its stored lines is at most one read.
+            const std::size_t rest = static_cast<std::size_t>(std::min<std::uint64_t>(size - readPos_, kBlockLimit));
+            const std::size_t capacity = partial + std::max(want, rest);
+            std::unique_ptr<char[]> block(new char[capacity]);
+            if (partial > 0) std::memcpy(block.get(), block_ + keep, partial);
+            head_ -= keep;
+            keep = 0;
+            block_ = block.get();
+            blocks_.push_back(std::move(block));
+            capacity_ = capacity;
+            filled_ = partial;
+            nextCr_ = nextLf_ = kNone;
+            crSearched_ = lfSearched_ = 0;
+        }
+        const std::size_t got = source_.ReadAt(readPos_, block_ + filled_, want);
+        filled_ += got;
+        readPos_ += got;
+        if (got < want) size_ = readPos_;  // the file shrank while it was read: it ends here
+        return got > 0;
+    }
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    const Source& source_;
+    std::uint64_t size_;
+    std::vector<std::unique_ptr<char[]>>& blocks_;
+    std::size_t chunk_;
+    char* block_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t filled_ = 0;    // bytes of the block read from the file
+    std::size_t head_ = 0;      // first byte of the block not yet cut into a line
+    std::uint64_t readPos_ = 0; // file offset of block_[filled_]
+    std::size_t lineNumber_ = 0;
+    std::size_t nextCr_ = kNone, crSearched_ = 0;
+    std::size_t nextLf_ = kNone, lfSearched_ = 0;
+};
+
+std::string Quote(std::string_view text, bool cut) {
     constexpr std::size_t kShown = 40;
     std::string shown(text.substr(0, kShown));
-    if (text.size() > kShown) shown += "…";
+    if (cut || text.size() > kShown) shown += "…";
     return "«" + shown + "»";
 }
 
@@ -75,13 +242,40 @@ std::int32_t ReadSizeLine(LineReader& reader, const std::string& path, const cha
     if (!reader.HasUnreadBytes())
         throw GameError("Файл карты " + path + ": нет строки " + std::to_string(reader.LineNumber() + 1) + " (" +
                         name + "); в файле меньше двух строк");
-    bool atEnd = false;
-    const std::string_view line = reader.Next(atEnd);
-    const auto value = ParseNumber(line);
+    bool tooLong = false;
+    const std::string_view line = reader.Next(kSizeLineLimit, tooLong);
+    const auto value = tooLong ? std::nullopt : ParseNumber(line);
     if (!value)
         throw GameError("Файл карты " + path + ", строка " + std::to_string(reader.LineNumber()) + ": " + name +
-                        " должно быть целым числом, найдено " + Quote(line));
+                        " должно быть целым числом, найдено " + Quote(line, tooLong) +
+                        (tooLong ? " (строка длиннее " + std::to_string(kSizeLineLimit) + " знаков)" : ""));
     return *value;
+}
+
+MapState LoadFrom(const Source& source, const std::string& path, std::size_t chunk) {
+    MapState map;
+    MapLoader::Path(map) = path;
+    LineReader reader(source, MapLoader::Blocks(map), chunk);
+
+    map.MapMaxY = ReadSizeLine(reader, path, "MapMaxY");
+    map.MapMaxX = ReadSizeLine(reader, path, "MapMaxX");
+    if (map.MapMaxY < 0)
+        throw GameError("Файл карты " + path + ", строка 1: MapMaxY = " + std::to_string(map.MapMaxY) +
+                        " меньше нуля, в карте нет ни одного ряда");
+    MapLoader::Loaded(map) = true;
+
+    // The arrays stand for rows 0..MapMaxY; rows the file never reaches read
+    // as empty without being stored, so a huge MapMaxY costs nothing. The
+    // file's last line is never stored, and neither is anything after row
+    // MapMaxY: reading stops before either.
+    const std::uint64_t lastLine = LastLineStart(source);
+    for (std::int64_t row = 0; row <= map.MapMaxY; ++row)
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (!reader.LineBeginsBefore(lastLine)) return map;
+            bool tooLong = false;
+            MapLoader::Lines(map, layer).push_back(reader.Next(SIZE_MAX - 1, tooLong));
+        }
+    return map;
 }
 
 }  // namespace
@@ -112,37 +306,18 @@ std::string MapState::Where(Layer layer, std::int32_t row, std::int32_t column) 
            ", слой " + LayerName(layer) + ")";
 }
 
-MapState LoadMapFromBytes(std::vector<char> bytes, const std::string& path) {
-    MapState map;
-    map.path_ = path;
-    map.bytes_ = std::move(bytes);
-    LineReader reader(map.bytes_);
+MapState LoadMapFromBytes(std::string_view bytes, const std::string& path, std::size_t chunk) {
+    return LoadFrom(MemorySource(bytes), path, chunk);
+}
 
-    map.MapMaxY = ReadSizeLine(reader, path, "MapMaxY");
-    map.MapMaxX = ReadSizeLine(reader, path, "MapMaxX");
-    if (map.MapMaxY < 0)
-        throw GameError("Файл карты " + path + ", строка 1: MapMaxY = " + std::to_string(map.MapMaxY) +
-                        " меньше нуля, в карте нет ни одного ряда");
-    map.loaded_ = true;
-
-    // The arrays stand for rows 0..MapMaxY; rows the file never reaches read
-    // as empty without being stored, so a huge MapMaxY costs nothing.
-    for (std::int64_t row = 0;; ++row) {
-        if (!reader.HasUnreadBytes()) break;
-        for (int layer = 0; layer < kLayerCount; ++layer) {
-            bool atEnd = false;
-            const std::string_view line = reader.Next(atEnd);
-            // The file's last line is never stored, and neither is anything
-            // after row MapMaxY.
-            if (atEnd || row > map.MapMaxY) return map;
-            map.lines_[static_cast<std::size_t>(layer)].push_back(line);
-        }
-    }
-    return map;
+MapState LoadMapFromBytes(const std::vector<char>& bytes, const std::string& path) {
+    return LoadMapFromBytes(std::string_view(bytes.data(), bytes.size()), path, kReadChunk);
 }
 
 MapState LoadMap(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a FIFO or a device would otherwise hold the
+    // game before it could say that this is no map file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw GameError("Не удалось открыть файл карты " + path + ": " + std::strerror(errno));
     struct Closer {
         int fd;
@@ -151,22 +326,8 @@ MapState LoadMap(const std::string& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw GameError("Файл карты " + path + " не является обычным файлом");
-    // One read of the whole file; the size is only a first guess, so a file
-    // that changes while it is read is still read to its end.
-    std::vector<char> bytes(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw GameError("Не удалось прочитать файл карты " + path + ": " + std::strerror(errno));
-        }
-        if (got == 0) break;
-        used += static_cast<std::size_t>(got);
-    }
-    bytes.resize(used);
-    return LoadMapFromBytes(std::move(bytes), path);
+    // The file as it was when opened: bytes added later are not read.
+    return LoadFrom(FileSource(fd, static_cast<std::uint64_t>(info.st_size), path), path, kReadChunk);
 }
 
 }  // namespace poekhali

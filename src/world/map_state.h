@@ -2,6 +2,8 @@
 // The world map as read from the map file: six layers of lines, one line per
 // row, five characters per cell. Written once by LoadMap, read-only after.
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,10 +43,10 @@ public:
     std::int32_t StoredRows() const { return static_cast<std::int32_t>(lines_[0].size()); }
 
 private:
-    friend MapState LoadMapFromBytes(std::vector<char> bytes, const std::string& path);
+    friend class MapLoader;
     std::string path_;
     bool loaded_ = false;
-    std::vector<char> bytes_;  // the whole file; lines_ are views into it
+    std::vector<std::unique_ptr<char[]>> blocks_;  // the stored lines' bytes; lines_ are views into them
     std::array<std::vector<std::string_view>, kLayerCount> lines_;
 };
 
@@ -52,6 +54,12 @@ private:
 // is not a number, fewer than two lines or a negative MapMaxY is the game's
 // error; everything else follows the format's rules (see README).
 MapState LoadMap(const std::string& path);
-MapState LoadMapFromBytes(std::vector<char> bytes, const std::string& path);
+// Both hold at most the lines they store and one read of the file (a
+// megabyte) besides; a line 1 or 2 longer than kSizeLineLimit is no number.
+MapState LoadMapFromBytes(const std::vector<char>& bytes, const std::string& path);
+// The same, reading `chunk` bytes at a time (the loader's own reads are a
+// megabyte): lets a test cut the bytes anywhere.
+MapState LoadMapFromBytes(std::string_view bytes, const std::string& path, std::size_t chunk);
+inline constexpr std::size_t kSizeLineLimit = 4096;
 
 }  // namespace poekhali

@@ -115,6 +115,12 @@ TEST(MapCheck, HugeAnnouncedSizesAreShortLinesNotEndlessWork) {
     EXPECT_EQ(faults[0].fileLine, 3);
     EXPECT_EQ(faults[0].fileColumn, 5 * 17 + 1);
     EXPECT_NE(faults[0].message.find("10737418240"), std::string::npos) << faults[0].message;
+
+    // MapMaxY at the top of i32 as well: the 14 row groups given are checked
+    // and the rest is one fault for the lost lines, with no overflow on the way.
+    const auto both = Check(WithLine(text, 1, "2147483647"));
+    ASSERT_EQ(both.size(), 1u + 14u * 6u);
+    EXPECT_NE(both[0].message.find("ряды 14..2147483647"), std::string::npos) << both[0].message;
 }
 
 TEST(MapCheck, UnreadableSizeLinesAreTheGamesError) {

@@ -198,7 +198,7 @@ std::vector<MapFault> CheckMapBytes(const std::vector<char>& bytes, const std::s
     const std::int64_t width = static_cast<std::int64_t>(map.MapMaxX) + 1;
     // Rows with at least one stored line.
     const std::int32_t rows = static_cast<std::int32_t>(
-        std::min<std::int64_t>(map.MapMaxY + 1, storedUpTo >= 3 ? (storedUpTo - 3) / 6 + 1 : 0));
+        std::min<std::int64_t>(static_cast<std::int64_t>(map.MapMaxY) + 1, storedUpTo >= 3 ? (storedUpTo - 3) / 6 + 1 : 0));
     Checker checker(map, storedUpTo, faults);
     for (std::int32_t r = 0; r < rows; ++r) checker.Row(r, width);
     checker.Ring(rows, width);
