@@ -104,8 +104,12 @@ std::uint64_t LastLineStart(const Source& source) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(end, pieceSize));
         const std::uint64_t from = end - n;
         if (source.ReadAt(from, piece.get(), n) != n) return from;  // the file shrank: stop early
-        for (std::size_t i = n; i > 0; --i)
-            if (piece[i - 1] == '\n' || piece[i - 1] == '\r') return from + i;
+        const void* lf = ::memrchr(piece.get(), '\n', n);
+        const void* cr = ::memrchr(piece.get(), '\r', n);
+        if (lf || cr) {
+            const char* hit = std::max(static_cast<const char*>(lf), static_cast<const char*>(cr));
+            return from + static_cast<std::uint64_t>(hit - piece.get()) + 1;
+        }
         end = from;
     }
     return 0;
