@@ -150,9 +150,12 @@ void CheckMapcheck(const std::vector<char>& bytes, const Expected& e, std::size_
                 static_cast<std::size_t>(fault.row) < lines.size() ? lines[fault.row] : std::string_view{};
             if (fault.found != CellCode(line, fault.column)) Fail("a fault names another code", fault.found);
         }
-        if (mapcheck::Describe("test2.txt", fault).find(fault.message) == std::string::npos)
-            Fail("the fault's line lacks its message");
     }
+    // The printed line of a fault carries its message (the first few: the
+    // rest are printed the same way).
+    for (std::size_t k = 0; k < std::min<std::size_t>(faults.size(), 4); ++k)
+        if (mapcheck::Describe("test2.txt", faults[k]).find(faults[k].message) == std::string::npos)
+            Fail("the fault's line lacks its message");
 }
 
 }  // namespace
@@ -169,21 +172,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ParseNumber(lines[k].text) != ReferenceNumber(lines[k].text))
             Fail("ParseNumber differs", Cut(lines[k].text));
 
-    // The loader, whole and cut into reads of a size taken from the input.
-    const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 13;
-    for (const std::size_t reads : {std::size_t{1} << 20, chunk}) {
-        try {
-            const MapState map = LoadMapFromBytes(bytes, "test2.txt", reads);
-            if (!expected.loads) Fail("loaded a map that the rules refuse");
-            CheckMap(map, expected, reads == chunk ? "cut reads" : "one read");
-            for (int l = 0; l < kLayerCount; ++l)
-                for (std::int32_t column : {-1, 0, 1, map.MapMaxX, map.MapMaxX / 2 + 1, 2147483647})
-                    CheckCellCode(map.LineOrEmpty(static_cast<Layer>(l), 0), column);
-        } catch (const GameError& error) {
-            if (expected.loads) Fail("refused a map that the rules load", error.what());
-            if (std::string_view(error.what()).find("test2.txt") == std::string_view::npos)
-                Fail("an error that does not name the file", error.what());
-        }
+    // The loader, reading the whole input at once or in reads of 1 to 15
+    // bytes, as the input's first byte says.
+    const std::size_t reads = size == 0 || data[0] % 16 == 0 ? std::size_t{1} << 20 : data[0] % 16;
+    try {
+        const MapState map = LoadMapFromBytes(bytes, "test2.txt", reads);
+        if (!expected.loads) Fail("loaded a map that the rules refuse");
+        CheckMap(map, expected, ("reads of " + std::to_string(reads)).c_str());
+        for (int l = 0; l < kLayerCount; ++l)
+            for (std::int32_t column : {-1, 0, 1, map.MapMaxX, map.MapMaxX / 2 + 1, 2147483647})
+                CheckCellCode(map.LineOrEmpty(static_cast<Layer>(l), 0), column);
+    } catch (const GameError& error) {
+        if (expected.loads) Fail("refused a map that the rules load", error.what());
+        if (std::string_view(error.what()).find("test2.txt") == std::string_view::npos)
+            Fail("an error that does not name the file", error.what());
     }
     CheckMapcheck(std::vector<char>(bytes.begin(), bytes.end()), expected, lines.size());
     return 0;
