@@ -44,7 +44,9 @@ void PanelDrag::Move(Game& game, Point pointer) {
         Point{AddI32(grip.x, offset_.x, "положении панели по x"), AddI32(grip.y, offset_.y, "положении панели по y")};
 }
 
-void PanelDrag::Release(Game&) { panel_ = -1; }
+void PanelDrag::Release(Game&, int button) {
+    if (button == kLeftButton) panel_ = -1;
+}
 
 bool PanelDrag::Active() const { return panel_ >= 0; }
 

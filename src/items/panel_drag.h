@@ -20,7 +20,9 @@ public:
     // While a drag is active: the panel's corner follows the pointer,
     // keeping the offset it had at the press.
     void Move(Game& game, Point pointer);
-    void Release(Game& game);
+    // The release of `button`: only the left button's, which began the
+    // drag, ends it; other buttons come and go meanwhile.
+    void Release(Game& game, int button);
     bool Active() const;
 
 private:

@@ -65,8 +65,8 @@ void GameWindow::WireDrag() {
         connect(panel, &PicturePanel::surfaceMoved, this, [this](QPoint p) {
             if (drag_->Active()) Handle([this, p] { drag_->Move(game_, Point{p.x(), p.y()}); });
         });
-        connect(panel, &PicturePanel::surfaceReleased, this, [this] {
-            if (drag_->Active()) Handle([this] { drag_->Release(game_); });
+        connect(panel, &PicturePanel::surfaceReleased, this, [this](int button) {
+            if (drag_->Active()) Handle([this, button] { drag_->Release(game_, button); });
         });
     }
 }
@@ -100,6 +100,13 @@ void GameWindow::Timer3Tick() {
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A double-click is one click to the player: its second press, which Qt
+    // reports as a double-click, never reaches a slot, button, panel or the
+    // map view, so an exchange is not undone and a button not pressed twice.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) return true;
+    }
     // The window sees typed characters before its controls: Escape ends the
     // program at once, wherever the keyboard is in the game window.
     if (event->type() == QEvent::KeyPress) {

@@ -63,7 +63,7 @@ void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->buttons() == Qt::NoButton) pressedOnSurface_ = false;
-    emit surfaceReleased();
+    emit surfaceReleased(ButtonCode(event->button()));
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit surfaceClicked();
 }
 

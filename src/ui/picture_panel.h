@@ -24,7 +24,7 @@ signals:
     // meaningful while the panel itself moves under the pointer.
     void surfacePressed(int button, QPoint windowPos);
     void surfaceMoved(QPoint windowPos);
-    void surfaceReleased();
+    void surfaceReleased(int button);
     // Left button pressed and released on the panel's own surface.
     void surfaceClicked();
 

@@ -107,6 +107,49 @@ TEST_F(GameWindowTest, PanelFollowsThePointerWhileItsBorderIsHeld) {
     EXPECT_EQ(Ui().panelPos[kPanelPack], (Point{start.x() - 50, start.y() + 40}));
 }
 
+TEST_F(GameWindowTest, ARightClickDuringALeftDragLeavesTheDragOn) {
+    ShowWindow();
+    Click(Find("imgPak"));
+    QWidget* panel = Find("picFrame2");
+    const QPoint start = panel->pos();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(panel, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(panel, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseMove(panel, QPoint(25, 15));
+    EXPECT_EQ(panel->pos(), start + QPoint(20, 10)) << "the left button still holds the border";
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(25, 15));
+    QTest::mouseMove(panel, QPoint(60, 60));
+    EXPECT_EQ(panel->pos(), start + QPoint(20, 10));
+}
+
+// A double-click as the window system delivers it: press, release, then the
+// second press reported as a double-click, and its release.
+void DoubleClick(QWidget* widget, QPoint at = QPoint(5, 5)) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseEvent(QTest::MouseDClick, widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+TEST_F(GameWindowTest, ADoubleClickIsOneClick) {
+    ShowWindow();
+    GameState& s = window_.State().s;
+    s.Pack[0] = 3;
+    // Pack closed: the double-click only opens it.
+    DoubleClick(Find("imgDospehi1"));
+    EXPECT_TRUE(Find("picFrame2")->isVisible());
+    EXPECT_EQ(s.Equipment[1], NoItem);
+    EXPECT_EQ(s.Pack[0], 3);
+    // Pack open: one exchange, not an exchange undone.
+    DoubleClick(Find("imgDospehi1"));
+    EXPECT_EQ(s.Equipment[1], 3);
+    EXPECT_EQ(s.Pack[0], NoItem);
+    // The offer's accept button puts one item in the pack, not two.
+    window_.Handle([this] { OfferItem(window_.State(), 47, kOfferAsk); });
+    DoubleClick(Find("cmdOk0"));
+    EXPECT_EQ(s.Pack[0], 47);
+    EXPECT_EQ(s.Pack[1], NoItem);
+}
+
 TEST_F(GameWindowTest, OnlyALeftPressOnTheBorderItselfDrags) {
     ShowWindow();
     Click(Find("imgPak"));

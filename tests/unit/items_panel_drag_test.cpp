@@ -48,7 +48,7 @@ TEST(PanelDrag, ReleaseEndsTheDragAndThePanelStays) {
     PanelDrag drag;
     ASSERT_TRUE(drag.Press(game, kPanelPack, 1, Point{320, 215}));
     drag.Move(game, Point{330, 225});
-    drag.Release(game);
+    drag.Release(game, kLeftButton);
     EXPECT_FALSE(drag.Active());
     drag.Move(game, Point{600, 500});
     EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{322, 218}));
@@ -56,6 +56,22 @@ TEST(PanelDrag, ReleaseEndsTheDragAndThePanelStays) {
     ASSERT_TRUE(drag.Press(game, kPanelPack, 1, Point{330, 230}));
     drag.Move(game, Point{340, 230});
     EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{332, 218}));
+}
+
+TEST(PanelDrag, TheDragFollowsTheLeftButtonFromPressToRelease) {
+    Game game = WithPackOpen();
+    PanelDrag drag;
+    ASSERT_TRUE(drag.Press(game, kPanelPack, kLeftButton, Point{320, 215}));
+    // Other buttons pressed and released while the left one holds the border.
+    for (int other : {2, 4}) {
+        EXPECT_FALSE(drag.Press(game, kPanelPack, other, Point{330, 225}));
+        drag.Release(game, other);
+        EXPECT_TRUE(drag.Active()) << "released button " << other;
+    }
+    drag.Move(game, Point{340, 235});
+    EXPECT_EQ(game.ui.panelPos[kPanelPack], (Point{332, 228})) << "the grip taken at the left press";
+    drag.Release(game, kLeftButton);
+    EXPECT_FALSE(drag.Active());
 }
 
 TEST(PanelDrag, OnlyTheLeftButtonStartsADrag) {
@@ -101,7 +117,7 @@ TEST(PanelDrag, EveryVisiblePanelCanBeDragged) {
         PanelDrag drag;
         ASSERT_TRUE(drag.Press(game, panel, 1, Point{corner.x + 2, corner.y + 3})) << panel;
         drag.Move(game, Point{corner.x + 12, corner.y + 23});
-        drag.Release(game);
+        drag.Release(game, kLeftButton);
         EXPECT_EQ(game.ui.panelPos[panel], (Point{corner.x + 10, corner.y + 20})) << panel;
     }
 }
