@@ -13,6 +13,14 @@ FailureHandler& Handler() {
     static FailureHandler handler;
     return handler;
 }
+std::function<void()>& Stop() {
+    static std::function<void()> stop;
+    return stop;
+}
+bool& Ended() {
+    static bool ended = false;
+    return ended;
+}
 
 // With no screen to show it on (the offscreen and minimal platforms), the
 // message goes to stderr alone.
@@ -23,8 +31,21 @@ bool HasScreen() {
 }  // namespace
 
 void SetFailureHandler(FailureHandler handler) { Handler() = std::move(handler); }
+void SetFailureStop(std::function<void()> stop) { Stop() = std::move(stop); }
+bool GameHasEnded() { return Ended(); }
 
 void FailAndExit(const std::string& message) {
+    if (Ended()) {
+        // A fault met while the first one's message is up cannot come from
+        // the game, which no longer runs; the first message stands.
+        std::fprintf(stderr, "Поехали: ошибка: %s\n", message.c_str());
+        std::fflush(nullptr);
+        _exit(kErrorExitStatus);
+    }
+    // First the game stands still: its timers stop and every handler is
+    // shut, so nothing changes behind the message and the box can paint.
+    Ended() = true;
+    if (Stop()) Stop()();
     if (Handler()) {
         Handler()(message);
     } else {
@@ -33,8 +54,7 @@ void FailAndExit(const std::string& message) {
         if (HasScreen()) QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), QString::fromStdString(message));
     }
     std::fflush(nullptr);
-    // The windows and timers are left as they are: nothing is saved, and no
-    // handler may run after the error.
+    // OK, Escape or closing the box ends the program; nothing is saved.
     _exit(kErrorExitStatus);
 }
 

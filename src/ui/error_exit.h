@@ -12,15 +12,27 @@ namespace poekhali {
 
 inline constexpr int kErrorExitStatus = 1;
 
-// Shows the message (box and stderr) and ends the program.
+// Stops the game, then shows the message (box and stderr) and ends the
+// program once the box is answered.
 [[noreturn]] void FailAndExit(const std::string& message);
 
-// Tests replace what happens on failure (by default: box, stderr, exit).
+// Whether a fault has ended the game: from then on no handler of the game
+// runs, while its message waits to be read.
+bool GameHasEnded();
+
+// What stops the game's timers when a fault ends it, before the message is
+// shown: the box runs its own event loop, and no tick may reach the game
+// behind it. The game window sets it for its life.
+void SetFailureStop(std::function<void()> stop);
+
+// Tests replace what happens once the game is stopped (by default: stderr,
+// the box, then the exit).
 using FailureHandler = std::function<void(const std::string&)>;
 void SetFailureHandler(FailureHandler handler);
 
 template <class F>
 void Guard(F&& handler) {
+    if (GameHasEnded()) return;
     try {
         handler();
     } catch (const GameError& error) {

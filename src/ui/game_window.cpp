@@ -50,9 +50,17 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent)
     // opens; the map view gets it only once clicked.
     layout_->picFrame[kPanelMap]->setFocus();
     qApp->installEventFilter(this);
+    SetFailureStop([this] {
+        timer1_.stop();
+        timer2_.stop();
+        timer3_.stop();
+    });
 }
 
-GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
+GameWindow::~GameWindow() {
+    SetFailureStop(nullptr);
+    qApp->removeEventFilter(this);
+}
 
 void GameWindow::WireDrag() {
     // A press on a panel's own border grabs it; the panel keeps the pointer
@@ -104,6 +112,12 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     // reports as a double-click, never reaches a slot, button, panel or the
     // map view, so an exchange is not undone and a button not pressed twice.
     if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) return true;
+    }
+    // Once a fault has ended the game, its window takes no more input while
+    // the message is up.
+    if (GameHasEnded() && dynamic_cast<QInputEvent*>(event)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) return true;
     }

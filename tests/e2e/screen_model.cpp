@@ -1,5 +1,7 @@
 #include "e2e/screen_model.h"
 
+#include "world/number.h"
+
 #include <QImage>
 #include <cstdio>
 #include <stdexcept>
@@ -56,7 +58,12 @@ FixtureMap::FixtureMap(int maxX, int maxY, const std::function<int(int, int)>& e
 
 FixtureMap& FixtureMap::Set(Layer layer, int column, int row, const std::string& code) {
     builder_.Set(layer, row, column, code);
-    if (layer == Layer::Earth) earth_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::stoi(code);
+    // An Earth code that is no number has no picture: -1, which no expected
+    // view may show (the game fails on it).
+    if (layer == Layer::Earth) {
+        const auto n = ParseNumber(code);
+        earth_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = n ? *n : -1;
+    }
     if (layer == Layer::Object) objects_[{column, row}] = code;
     return *this;
 }

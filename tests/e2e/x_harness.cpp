@@ -147,6 +147,14 @@ bool XServer::Origin(unsigned long window, int& x, int& y) const {
     return XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child) != 0;
 }
 
+bool XServer::Size(unsigned long window, int& width, int& height) const {
+    XWindowAttributes attr;
+    if (!XGetWindowAttributes(Dpy(display_), window, &attr)) return false;
+    width = attr.width;
+    height = attr.height;
+    return true;
+}
+
 Image XServer::Grab(int x, int y, int width, int height) const {
     Display* d = Dpy(display_);
     XImage* xi = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),

@@ -50,6 +50,8 @@ public:
     std::vector<unsigned long> AllWindows(pid_t pid) const;
     // Position of the window's inner area on the screen.
     bool Origin(unsigned long window, int& x, int& y) const;
+    // Size of the window's inner area.
+    bool Size(unsigned long window, int& width, int& height) const;
     Image Grab(int x, int y, int width, int height) const;
 
 private:
