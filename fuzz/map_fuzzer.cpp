@@ -14,6 +14,7 @@
 
 #include "debug/console.h"
 #include "items/offer.h"
+#include "items/pack.h"
 #include "play/hero_step.h"
 #include "play/input.h"
 #include "render/draw_map.h"
@@ -21,6 +22,7 @@
 #include "game/frame.h"
 #include "core/game_error.h"
 #include "game/load_step.h"
+#include "support/record_invariants.h"
 #include "support/sprite_fixture.h"
 #include "world/number.h"
 
@@ -37,15 +39,14 @@ void CheckError(const GameError& error) {
     if (std::string(error.what()).empty()) Fail("GameError with an empty message");
 }
 
-// A printer that only checks its calls: the console and the overlay print
-// the map's own bytes, which must arrive whole.
+// The console and the overlay print the map's own bytes; where the text
+// goes does not matter here, only that printing it never fails.
 class NullPrinter final : public TextPrinter {
 public:
     void SetFont(const std::string&, double, bool) override {}
     void SetTextColor(Rgb) override {}
     void SetTextPos(std::int32_t, std::int32_t) override {}
-    void Print(std::string_view utf8) override { printed += utf8.size(); }
-    std::size_t printed = 0;
+    void Print(std::string_view) override {}
 };
 
 // Control bytes taken from the input, from its end backwards, so that the
@@ -72,21 +73,7 @@ std::int32_t ViewLimit(std::int32_t max, std::int32_t span) {
 }
 
 void CheckRecord(const Game& game, const std::string& when) {
-    const GameState& s = game.s;
-    if (static_cast<std::int64_t>(s.HeroPixelX) != 35LL * (static_cast<std::int64_t>(s.HeroX) - s.MapX))
-        Fail("HeroPixelX != 35 * (HeroX - MapX)", when);
-    if (static_cast<std::int64_t>(s.HeroPixelY) != 36LL * (static_cast<std::int64_t>(s.HeroY) - s.MapY))
-        Fail("HeroPixelY != 36 * (HeroY - MapY)", when);
-    if (s.MapX < 0 || s.MapX > ViewLimit(game.map.MapMaxX, 16)) Fail("MapX outside the view limits", when);
-    if (s.MapY < 0 || s.MapY > ViewLimit(game.map.MapMaxY, 13)) Fail("MapY outside the view limits", when);
-    if (s.HeroX != 7 || s.HeroY != 6) {
-        const std::string_view line = game.map.LineOrEmpty(Layer::Object, s.HeroY);
-        if (!ObjectLetsIn(CellCode(line, s.HeroX))) Fail("hero stands on a cell that cannot be entered", when);
-    }
-    for (std::int32_t id : s.Pack)
-        if (id < -1 || id > 99) Fail("Pack holds an invalid id", when);
-    for (std::int32_t id : s.Equipment)
-        if (id < -1 || id > 99) Fail("Equipment holds an invalid id", when);
+    if (const std::string broken = test::BrokenInvariant(game); !broken.empty()) Fail(broken.c_str(), when);
 }
 
 bool Inside(const MapState& map, std::int32_t x, std::int32_t y) {
@@ -208,7 +195,7 @@ void Play(Game& game, InputBytes& in, const SpriteSets& sprites) {
     CheckRecord(game, "after load");
     for (int tick = 0; tick < 300; ++tick) {
         const std::uint8_t op = in.Next();
-        switch (op % 8) {
+        switch (op % 9) {
             case 0:
                 MapKeyDown(game, kKeyLeft + in.Next() % 4);
                 break;
@@ -222,6 +209,18 @@ void Play(Game& game, InputBytes& in, const SpriteSets& sprites) {
                 break;
             case 3:
                 MapKeyDown(game, kKeySpace);
+                break;
+            case 4:
+                // An item accepted into the pack, as an offer's accept button
+                // puts it there: tools among them, so that gathering is reached.
+                OfferItem(game, in.Next() % 81, kOfferAccept);
+                break;
+            case 5:
+                // The pack opened, a slot chosen and exchanged with an
+                // equipment slot (the hands are 0 and 1 as often as the rest).
+                OpenPack(game);
+                SelectPackSlot(game, in.Next() % 45);
+                EquipmentSlotClick(game, in.Next() % 6);
                 break;
             default:
                 break;

@@ -82,8 +82,9 @@ bool GameSession::PressStart() {
 }
 
 bool GameSession::WaitForGameWindow() {
+    // One press of the painted button must open the game: it is never
+    // pressed again, so a button that ignores its first click fails here.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < end) {
         const auto found = Server().Windows(pid_, 800, 600);
         if (!found.empty() && Server().Origin(found.front(), originX_, originY_)) {
@@ -91,15 +92,9 @@ bool GameSession::WaitForGameWindow() {
             return true;
         }
         if (WaitForExit(0) != -1) return false;
-        // A click that the start window missed is given again; a second
-        // press only shows the one game window once more.
-        if (std::chrono::steady_clock::now() > retry && !Server().Windows(pid_, 426, 270).empty()) {
-            std::fprintf(stderr, "the start window missed the click on its button; pressing it again\n");
-            PressStart();
-            retry = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        }
         SleepMs(50);
     }
+    std::fprintf(stderr, "no game window within 60 s of one press of the start button\n");
     return false;
 }
 

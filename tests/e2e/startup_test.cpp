@@ -1,5 +1,5 @@
 // A map that cannot be read ends the game at the start button: a message
-// naming the fault, no game window, a non-zero exit status.
+// box naming the fault, no game window, the error status once it is answered.
 #include <algorithm>
 
 #include "e2e/e2e_fixture.h"
@@ -33,10 +33,11 @@ TEST_P(Startup, FaultyMapEndsTheGameWithAMessageAndNoGameWindow) {
         if (boxes.empty()) SleepMs(50);
     }
     EXPECT_TRUE(Server().Windows(game.Pid(), 800, 600).empty()) << "a game window appeared";
+    ASSERT_EQ(boxes.size(), 1u) << "no message box; " << game.Output();
     for (const auto box : boxes) Xdo({"key", "--window", std::to_string(box), "Return"});
-    const int status = game.WaitForExit(60);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, -1) << "the game kept running";
+    // The error status itself: a crash, a sanitizer's abort (-2 for a
+    // signal) or a game that keeps running (-1) is no error exit.
+    EXPECT_EQ(game.WaitForExit(60), 1) << game.Output();
     EXPECT_NE(game.Output().find(named), std::string::npos) << game.Output();
 }
 

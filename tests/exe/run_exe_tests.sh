@@ -4,7 +4,7 @@
 # game window appears; with a map beside it, it starts and reads that map.
 set -u
 exe="$1"
-src="$2"
+src="$(cd "$2" && pwd)"
 dir="$(mktemp -d)"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -16,75 +16,112 @@ for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$dir/display")"
 cp "$exe" "$dir/poekhali"
 unset QT_QPA_PLATFORM
+# The system libraries the windows load keep a few blocks to the end; the
+# game's own leaks are still reported (and end it with a non-zero status).
+export LSAN_OPTIONS="suppressions=$src/tests/e2e/lsan.supp"
 
-# Starts the game in $dir, clicks "Поехали!" and answers a message box with
-# Return. Leaves the status in $status and the output in $out.
-run_game() {
-    local keep_running="$1"
+# Whether window $1 (inner area $2 × $3) has drawn itself: a window not yet
+# painted is one flat colour, a painted one shows its controls and text.
+painted() {
+    local colours
+    colours="$(xwd -id "$1" -silent 2>/dev/null | tail -c $(($2 * $3 * 4)) | od -An -v -tx4 -w4 | sort -u | wc -l)"
+    [ "${colours:-0}" -ge 8 ]
+}
+
+# Polls `$@` every 0.1 s until it succeeds, for at most 60 s (the sanitised
+# build starts slowly on a busy machine); its status is the last try's.
+wait_for() {
+    local _
+    for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+# The game's windows, told apart by size (the window names are not reliable
+# for xdotool's matching): 800 × 600 is the game window, 426 × 270 the start
+# window, any other the message box. A window that closed between the search
+# and this look has no geometry: it is none of them. Sets $game_win and $box.
+look() {
+    game_win=""
+    box=""
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
+        case "$(xdotool getwindowgeometry "$w" 2>/dev/null | grep Geometry)" in
+            "") ;;
+            *800x600*) game_win="$w" ;;
+            *426x270*) ;;
+            *) box="$w" ;;
+        esac
+    done
+}
+start_painted() {
+    start_win="$(xdotool search --onlyvisible --pid "$pid" --name '^Form1$' 2>/dev/null | head -n1)"
+    [ -n "$start_win" ] && painted "$start_win" 426 270
+}
+answered() { look; [ -n "$game_win" ] || [ -n "$box" ] || ! kill -0 "$pid" 2>/dev/null; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Starts the game in $dir and clicks "Поехали!" once its start window has
+# drawn itself (a press before that may be lost); then waits for what the
+# click leads to. Sets $pid, $game_win and $box, or fails.
+start_game() {
     (cd "$dir" && exec ./poekhali >"$dir/out" 2>&1) &
-    local pid=$!
-    local win=""
-    # Poll rather than sleep: on a loaded machine the sanitised build starts slowly.
-    for _ in $(seq 300); do
-        win="$(xdotool search --onlyvisible --pid $pid --name '^Form1$' 2>/dev/null | head -n1)"
-        [ -n "$win" ] && break
-        sleep 0.1
-    done
-    if [ -z "$win" ]; then fail "no start window"; kill $pid; wait $pid; return; fi
+    pid=$!
+    game_win=""
+    box=""
+    if ! wait_for start_painted; then fail "$1: no start window drawn"; return 1; fi
     # The button lies at (144, 96), 121 × 33, in the start window.
-    xdotool mousemove --window "$win" 204 112 click 1
-    # Wait for what the click leads to: the game window (800 × 600 inner
-    # area) or the message box that names the fault.
-    game_windows=0
-    local box="" w
-    for _ in $(seq 300); do
-        # Windows are told apart by size (the window names are not reliable
-        # for xdotool's matching): 800 × 600 is the game window, 426 × 270 the
-        # start window, any other the message box.
-        game_windows=0
-        box=""
-        for w in $(xdotool search --onlyvisible --pid $pid --name '.' 2>/dev/null); do
-            # A window that closed between the search and this look (the
-            # start window, once clicked) has no geometry: it is none of them.
-            case "$(xdotool getwindowgeometry "$w" 2>/dev/null | grep Geometry)" in
-                "") ;;
-                *800x600*) game_windows=$((game_windows + 1)) ;;
-                *426x270*) ;;
-                *) box="$w" ;;
-            esac
-        done
-        [ "$game_windows" -gt 0 ] || [ -n "$box" ] || ! kill -0 $pid 2>/dev/null && break
-        sleep 0.1
-    done
-    if [ "$keep_running" = yes ]; then
-        sleep 1
-        if kill -0 $pid 2>/dev/null; then status=running; kill $pid; else wait $pid; status=$?; fi
-    else
-        # Close the message box, then the program ends by itself.
-        [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
-        for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-        if kill -0 $pid 2>/dev/null; then status=hung; kill $pid; fi
-    fi
-    wait $pid 2>/dev/null
-    [ "${status:-}" = running ] || [ "${status:-}" = hung ] || status=$?
+    xdotool mousemove --window "$start_win" 204 112 click 1
+    if ! wait_for answered; then fail "$1: neither a game window nor a message after the click"; return 1; fi
+}
+
+# Waits for the game to end and sets $status to its exit status, or to
+# "hung" when it does not end (it is then killed).
+finish() {
+    if wait_for ended; then wait "$pid"; status=$?; else status=hung; kill -9 "$pid"; wait "$pid" 2>/dev/null; fi
     out="$(cat "$dir/out")"
     echo "$out"
 }
 
-status=""; run_game no
-[ "$status" != running ] && [ "$status" != hung ] && [ "$status" -ne 0 ] || fail "no map: status $status, expected an error exit"
-echo "$out" | grep -q "$dir/test2.txt" || fail "no map: the message does not name $dir/test2.txt"
-[ "$game_windows" -eq 0 ] || fail "no map: a game window appeared"
+# A map that cannot be read: a message box that names the fault, no game
+# window, and Return on the box ends the game with the error status 1 (a
+# crash, a sanitizer's abort or a kill is no such exit).
+expect_error() {
+    local what="$1" named="$2"
+    status=""
+    if start_game "$what"; then
+        [ -z "$game_win" ] || fail "$what: a game window appeared"
+        if [ -n "$box" ]; then
+            wait_for painted "$box" 200 60 || fail "$what: the message box never drew itself"
+            xdotool key --window "$box" Return 2>/dev/null
+        else
+            fail "$what: no message box"
+        fi
+    fi
+    finish
+    [ "$status" = 1 ] || fail "$what: exit status $status, expected 1"
+    echo "$out" | grep -qF "$named" || fail "$what: the message does not name $named"
+}
+
+expect_error "no map" "$dir/test2.txt"
 
 cp "$src/test2.txt" "$dir/test2.txt"
-status=""; run_game yes
-[ "$status" = running ] || fail "with map: status $status, expected the game to keep running"
-[ "$game_windows" -eq 1 ] || fail "with map: no 800 × 600 game window"
+status=""
+if start_game "with map"; then
+    [ -n "$game_win" ] || fail "with map: no 800 × 600 game window"
+    [ -z "$box" ] || fail "with map: a message box appeared"
+    # The game runs: its window draws the map, the start window is gone, and
+    # Escape then ends it with status 0.
+    [ -z "$game_win" ] || wait_for painted "$game_win" 800 600 || fail "with map: the game window never drew itself"
+    wait_for eval '! xdotool search --onlyvisible --pid "$pid" --name "^Form1$" 2>/dev/null | xargs -r -n1 xdotool getwindowgeometry 2>/dev/null | grep -q 426x270' \
+        || fail "with map: the start window stayed open"
+    kill -0 "$pid" 2>/dev/null || fail "with map: the game ended by itself"
+    [ -z "$game_win" ] || xdotool key --window "$game_win" Escape 2>/dev/null
+fi
+finish
+[ "$status" = 0 ] || fail "with map: exit status $status after Escape, expected 0"
 
 printf 'abc\r\n16\r\n' >"$dir/test2.txt"
-status=""; run_game no
-[ "$status" != running ] && [ "$status" != hung ] && [ "$status" -ne 0 ] || fail "broken map: status $status"
-echo "$out" | grep -q "строка 1" || fail "broken map: the message does not name line 1"
+expect_error "broken map" "строка 1"
 
 if [ "$failures" -eq 0 ]; then echo "executable tests: all passed"; fi
 exit "$failures"

@@ -25,6 +25,7 @@
 #include "game/frame.h"
 #include "core/game_error.h"
 #include "game/load_step.h"
+#include "support/record_invariants.h"
 #include "support/sprite_fixture.h"
 
 namespace poekhali {
@@ -39,32 +40,7 @@ public:
     void Print(std::string_view) override {}
 };
 
-std::int32_t ViewLimit(std::int32_t max, std::int32_t span) { return max - span > 0 ? max - span : 0; }
-
-bool ValidSlotId(std::int32_t id) { return id == -1 || Offerable(id); }
-
-// Empty when every invariant holds, else what broke.
-std::string BrokenInvariant(const Game& game) {
-    const GameState& s = game.s;
-    if (static_cast<std::int64_t>(s.HeroPixelX) != 35LL * (static_cast<std::int64_t>(s.HeroX) - s.MapX))
-        return "HeroPixelX != 35 * (HeroX - MapX)";
-    if (static_cast<std::int64_t>(s.HeroPixelY) != 36LL * (static_cast<std::int64_t>(s.HeroY) - s.MapY))
-        return "HeroPixelY != 36 * (HeroY - MapY)";
-    if (s.MapX < 0 || s.MapX > ViewLimit(game.map.MapMaxX, 16)) return "MapX outside 0..max(0, MapMaxX - 16)";
-    if (s.MapY < 0 || s.MapY > ViewLimit(game.map.MapMaxY, 13)) return "MapY outside 0..max(0, MapMaxY - 13)";
-    const bool startCell = s.HeroX == 7 && s.HeroY == 6;
-    if (!startCell && CellCode(game.map.LineOrEmpty(Layer::Object, s.HeroY), s.HeroX) != "     ")
-        return "the hero stands on a cell whose Object code is not five blanks";
-    for (std::int32_t id : s.Pack)
-        if (!ValidSlotId(id)) return "Pack holds id " + std::to_string(id);
-    for (std::int32_t id : s.Equipment)
-        if (!ValidSlotId(id)) return "Equipment holds id " + std::to_string(id);
-    if (s.SelectedSlot < 0 || s.SelectedSlot > 44) return "SelectedSlot outside 0..44";
-    if (s.WorkCount < 0 || s.WorkCount > 99) return "WorkCount outside 0..99";
-    if (s.HistoryIndex < 0 || s.HistoryIndex > 19) return "HistoryIndex outside 0..19";
-    if (s.OverlayPage < 0 || s.OverlayPage > 3) return "OverlayPage outside 0..3";
-    return {};
-}
+using test::BrokenInvariant;
 
 class Soak {
 public:
@@ -99,9 +75,11 @@ public:
         if (kind < 67) {
             clockMs_ += 50;
             const bool offerShown = game_.ui.panelVisible[kPanelOffer];
+            const std::int32_t work = game_.s.WorkCount;
             HeroStep(game_);
             visited.insert({game_.s.HeroX, game_.s.HeroY});
             if (!offerShown && game_.ui.panelVisible[kPanelOffer]) ++offers;
+            worked += game_.s.WorkCount != work;
             return "step tick";
         }
         if (kind < 77) {
@@ -151,9 +129,9 @@ public:
 
     const Game& game() const { return game_; }
 
-    // What the run went through, printed at its end.
+    // What the run went through, printed and judged at its end.
     std::set<std::pair<std::int32_t, std::int32_t>> visited;
-    long long offers = 0, accepted = 0, frames = 0;
+    long long offers = 0, accepted = 0, frames = 0, worked = 0;
 
 private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -221,7 +199,26 @@ int main(int argc, char** argv) {
                 events, seconds, run->visited.size(), run->offers, run->accepted, run->frames);
     int items = 0;
     for (std::int32_t id : run->game().s.Pack) items += id != -1;
-    std::printf("soak: at the end %d items in the pack, WorkCount %d, Experience %.2f\n", items,
-                run->game().s.WorkCount, run->game().s.Experience);
-    return 0;
+    std::printf("soak: at the end %d items in the pack, WorkCount %d, Experience %.2f, %lld steps that gathered\n",
+                items, run->game().s.WorkCount, run->game().s.Experience, run->worked);
+    // Invariants that hold because nothing happened prove nothing: a run of
+    // this length must have walked, met items, drawn and gathered. (The
+    // committed worlds and seed give thousands of cells and frames, a
+    // hundred offers and more, and dozens of gathering steps.)
+    const long long minimum = events / 1000;
+    struct Reached {
+        const char* what;
+        long long seen;
+    } const reached[] = {{"cells stood on", static_cast<long long>(run->visited.size())},
+                         {"offers", run->offers},
+                         {"frames drawn", run->frames},
+                         {"steps that gathered", run->worked}};
+    int missing = 0;
+    for (const Reached& r : reached)
+        if (r.seen < minimum) {
+            std::fprintf(stderr, "soak: only %lld %s in %lld events (at least %lld expected)\n", r.seen, r.what, events,
+                         minimum);
+            ++missing;
+        }
+    return missing == 0 ? 0 : 1;
 }
