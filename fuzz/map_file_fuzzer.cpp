@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the map file's readers alone, with no game around
 // them, so that thousands of inputs a second reach deep into the format:
 // the loader (its bytes cut into reads of every size), the number reader,
-// CellCode and mapcheck's checks. Each is held against a plain restatement of
+// CellCode, the map format's reading and writing of codes, and mapcheck's
+// checks. Each is held against a plain restatement of
 // its rule written here; a difference, a crash, a sanitizer report or any
 // exception other than the game's own error stops the fuzzer.
 #include <algorithm>
@@ -15,7 +16,8 @@
 #include <vector>
 
 #include "map_check.h"
-#include "shell/game_error.h"
+#include "core/game_error.h"
+#include "world/map_format.h"
 #include "world/map_state.h"
 #include "world/number.h"
 
@@ -127,6 +129,66 @@ void CheckCellCode(std::string_view line, std::int32_t column) {
     if (got.size() > 5) Fail("CellCode longer than five");
 }
 
+// The map format's readers on one code, held against its rules restated.
+void CheckCodeReaders(std::string_view code) {
+    const std::string shown = "[" + std::string(code) + "]";
+    const auto number = ReferenceNumber(code);
+    auto picture = [&](std::int32_t count) -> PictureCode {
+        if (code.empty()) return {-1, PictureFault::Empty};
+        if (!number) return {-1, PictureFault::NotANumber};
+        if (*number < 0 || *number >= count) return {*number, PictureFault::OutOfRange};
+        return {*number, PictureFault::None};
+    };
+    auto same = [](PictureCode a, PictureCode b) { return a.number == b.number && a.fault == b.fault; };
+    if (!same(ReadEarthCode(code), picture(31))) Fail("ReadEarthCode differs", shown);
+    const bool nothing = code.empty() || code == "close" || code == "     ";
+    if (!same(ReadObjectCode(code), nothing ? PictureCode{} : picture(157))) Fail("ReadObjectCode differs", shown);
+
+    const std::optional<std::int32_t> subject = code == "     " ? std::nullopt : number;
+    if (ReadSubjectId(code) != subject) Fail("ReadSubjectId differs", shown);
+
+    // Type codes: four letters of a drain or restore and a digit, or one of
+    // the resource codes, letter case included; anything else does nothing.
+    static constexpr std::string_view kFamilies[] = {"kill", "utom", "adde", "addl", "adef"};
+    static constexpr std::string_view kWoods[] = {"drov1", "drov2", "drov3", "drov4", "drov5"};
+    static constexpr std::string_view kDeposits[] = {"ruda1", "ruda2", "ruda3", "ruda4", "ruda5", "silvr", "ygold",
+                                                     "rgold", "ggold", "bgold", "gldp5", "almaz", "cherp", "rchrp",
+                                                     "bchrp", "schrp", "rminr", "gminr", "bminr", "pminr", "yminr"};
+    const TypeCode type = ReadTypeCode(code);
+    int family = -1;
+    if (code.size() == 5 && code[4] >= '0' && code[4] <= '9')
+        for (int k = 0; k < 5; ++k)
+            if (code.substr(0, 4) == kFamilies[k]) family = k;
+    const bool wood = std::find(std::begin(kWoods), std::end(kWoods), code) != std::end(kWoods);
+    const bool deposit = std::find(std::begin(kDeposits), std::end(kDeposits), code) != std::end(kDeposits);
+    if (family >= 0) {
+        if (type.family == TypeFamily::None || type.family == TypeFamily::Wood || type.family == TypeFamily::Deposit ||
+            type.digit != code[4] - '0')
+            Fail("ReadTypeCode misses a drain or restore", shown);
+    } else if (wood) {
+        if (type.family != TypeFamily::Wood || type.wood == nullptr || type.wood->code != code)
+            Fail("ReadTypeCode misses a tree", shown);
+    } else if (deposit) {
+        if (type.family != TypeFamily::Deposit || type.deposit == nullptr || type.deposit->code != code)
+            Fail("ReadTypeCode misses a deposit", shown);
+    } else if (type.family != TypeFamily::None) {
+        Fail("ReadTypeCode gives a meaning to a code that has none", shown);
+    }
+}
+
+// The writers of codes read back to what they wrote.
+void CheckCodeWriters(std::uint32_t value, std::string_view text) {
+    const std::int32_t object = static_cast<std::int32_t>(value % 157), id = static_cast<std::int32_t>(value % 100);
+    const std::string picture = PictureCodeText(object), item = SubjectCodeText(id), padded = PaddedCode(text);
+    if (picture.size() != 5 || ReadObjectCode(picture).number != object || !ReadObjectCode(picture).Draws())
+        Fail("PictureCodeText does not read back", picture);
+    if (item.size() != 5 || ReadSubjectId(item) != id) Fail("SubjectCodeText does not read back", item);
+    const std::string_view head = text.substr(0, 5);
+    if (padded.size() != 5 || padded.substr(0, head.size()) != head ||
+        padded.find_first_not_of(' ', head.size()) != std::string::npos)
+        Fail("PaddedCode is no five-character code", padded);
+}
+
 void CheckMapcheck(const std::vector<char>& bytes, const Expected& e, std::size_t lineCount) {
     std::vector<mapcheck::MapFault> faults;
     try {
@@ -182,11 +244,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int l = 0; l < kLayerCount; ++l)
             for (std::int32_t column : {-1, 0, 1, map.MapMaxX, map.MapMaxX / 2 + 1, 2147483647})
                 CheckCellCode(map.LineOrEmpty(static_cast<Layer>(l), 0), column);
+        // Every code of the first rows through every reader, whatever its layer.
+        for (std::int32_t row = 0; row < std::min(map.StoredRows(), 4); ++row)
+            for (int l = 0; l < kLayerCount; ++l) {
+                const std::string_view line = map.LineOrEmpty(static_cast<Layer>(l), row);
+                for (std::int32_t column = 0; column <= static_cast<std::int32_t>(std::min<std::size_t>(line.size() / 5, 40));
+                     ++column)
+                    CheckCodeReaders(CellCode(line, column));
+            }
     } catch (const GameError& error) {
         if (expected.loads) Fail("refused a map that the rules load", error.what());
         if (std::string_view(error.what()).find("test2.txt") == std::string_view::npos)
             Fail("an error that does not name the file", error.what());
     }
     CheckMapcheck(std::vector<char>(bytes.begin(), bytes.end()), expected, lines.size());
+    const std::uint32_t value = size >= 3 ? static_cast<std::uint32_t>(data[1]) << 8 | data[2] : 0;
+    CheckCodeWriters(value, size >= 3 ? bytes.substr(3, 7) : std::string_view{});
     return 0;
 }

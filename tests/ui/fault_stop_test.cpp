@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/error_exit.h"
+#include "ui/error_exit.h"
 #include "support/map_fixture.h"
 #include "ui/game_window.h"
 #include "ui_fixture.h"

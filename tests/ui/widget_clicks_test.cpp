@@ -29,7 +29,7 @@ TEST_F(GameWindowTest, PackSlotClickMovesTheSelectionAndNamesTheItem) {
     Click(Find("imgPredmet10"));
     EXPECT_EQ(window_.State().s.SelectedSlot, 10);
     EXPECT_EQ(Find("shpCur")->pos(), Find("imgPredmet10")->pos());
-    EXPECT_EQ(Find<QLabel>("lblInfo16")->text(), QString::fromStdString(ItemName(window_.State().s.Catalogue, 3)));
+    EXPECT_EQ(Find<QLabel>("lblInfo16")->text(), QStringLiteral("Кирка"));
 }
 
 TEST_F(GameWindowTest, EquipmentSlotClickOpensThePackThenExchanges) {
@@ -43,7 +43,7 @@ TEST_F(GameWindowTest, EquipmentSlotClickOpensThePackThenExchanges) {
     Click(Find("imgDospehi1"));
     EXPECT_EQ(s.Equipment[1], 3);
     EXPECT_EQ(s.Pack[0], NoItem);
-    EXPECT_EQ(Find<SlotImage>("imgDospehi1")->Picture(), ItemIcon(3).picture);
+    EXPECT_EQ(Find<SlotImage>("imgDospehi1")->Picture(), 77);  // the pick's picture
     EXPECT_EQ(Find<SlotImage>("imgPredmet0")->Picture(), kNoPicture);
 }
 
@@ -60,7 +60,7 @@ TEST_F(GameWindowTest, OfferButtonsAnswerAndCloseTheDialog) {
         EXPECT_FALSE(Find("picFrame3")->isVisible()) << c.button;
         EXPECT_EQ(window_.State().s.Pack[0], c.inPack) << c.button;
     }
-    EXPECT_EQ(Find<SlotImage>("imgPredmet0")->Picture(), ItemIcon(47).picture);
+    EXPECT_EQ(Find<SlotImage>("imgPredmet0")->Picture(), 20);  // item 47's picture
 }
 
 TEST_F(GameWindowTest, PanelSurfacesRaiseTheirPanelsButNotThroughTheirControls) {

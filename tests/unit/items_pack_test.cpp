@@ -64,14 +64,15 @@ TEST(Equipment, ExchangeWithTheSelectedPackSlot) {
         int equipSlot;
         std::int32_t equipHeld;
         std::string infoAfter;
+        std::int32_t packPicture, equipPicture;  // what the two slots show after the exchange
     } cases[] = {
-        {"no selection yet uses slot 0", -1, 40, 3, NoItem, "Свободная ячейка"},
-        {"put on a pick", 5, 3, 1, NoItem, "Кирка"},
-        {"take off into an empty slot", 6, NoItem, 0, 16, "Свободная ячейка"},
-        {"swap two items", 7, 1, 3, 2, "Топор стальной"},
-        {"a sword on the head", 8, 4, 2, NoItem, "Меч"},
-        {"a helmet in a hand", 9, 28, 1, NoItem, "Шлем стальной"},
-        {"two empty slots", 44, NoItem, 5, NoItem, "Свободная ячейка"},
+        {"no selection yet uses slot 0", -1, 40, 3, NoItem, "Свободная ячейка", kNoPicture, 55},
+        {"put on a pick", 5, 3, 1, NoItem, "Кирка", kNoPicture, 77},
+        {"take off into an empty slot", 6, NoItem, 0, 16, "Свободная ячейка", 52, kNoPicture},
+        {"swap two items", 7, 1, 3, 14, "Топор стальной", 51, 80},
+        {"a sword on the head", 8, 4, 2, NoItem, "Меч", kNoPicture, 79},
+        {"a helmet in a hand", 9, 28, 1, NoItem, "Шлем стальной", kNoPicture, 45},
+        {"two empty slots", 44, NoItem, 5, NoItem, "Свободная ячейка", kNoPicture, kNoPicture},
     };
     for (const Case& c : cases) {
         Game game = StartedGame();
@@ -90,13 +91,8 @@ TEST(Equipment, ExchangeWithTheSelectedPackSlot) {
         EXPECT_EQ(game.ui.lblInfo, before.lblInfo) << "the status panel is not refreshed: " << c.what;
         EXPECT_EQ(game.ui.shpCur, before.shpCur) << c.what;
         // Both slots are redrawn.
-        const IconAnswer packIcon = ItemIcon(c.equipHeld);
-        const IconAnswer equipIcon = ItemIcon(c.packHeld);
-        EXPECT_EQ(game.ui.predmetPicture[slot], packIcon.kind == IconAnswer::Kind::Picture ? packIcon.picture : kNoPicture)
-            << c.what;
-        EXPECT_EQ(game.ui.dospehiPicture[c.equipSlot],
-                  equipIcon.kind == IconAnswer::Kind::Picture ? equipIcon.picture : kNoPicture)
-            << c.what;
+        EXPECT_EQ(game.ui.predmetPicture[slot], c.packPicture) << c.what;
+        EXPECT_EQ(game.ui.dospehiPicture[c.equipSlot], c.equipPicture) << c.what;
     }
 }
 
@@ -220,10 +216,11 @@ TEST(RedrawPack, RedrawsEveryEquipmentAndPackSlot) {
     game.ui.predmetPicture.fill(33);
     game.ui.dospehiPicture.fill(33);
     RedrawPack(game);
-    for (int j = 0; j < 44; ++j) {
-        const std::int32_t want = j % 3 == 0 ? kNoPicture : ItemIcon(j).picture;
-        EXPECT_EQ(game.ui.predmetPicture[j], want) << j;
-    }
+    // The pictures of items 0..43, as the item pictures are numbered.
+    const std::int32_t pictures[44] = {80, 80, 80, 77, 79, 79, 79, 76, 78, 49, 49, 50, 53, 53, 51,
+                                       51, 52, 54, 36, 39, 39, 41, 38, 59, 40, 37, 48, 47, 45, 44,
+                                       42, 46, 43, 56, 57, 57, 57, 58, 58, 58, 55, 55, 55, 19};
+    for (int j = 0; j < 44; ++j) EXPECT_EQ(game.ui.predmetPicture[j], j % 3 == 0 ? kNoPicture : pictures[j]) << j;
     EXPECT_EQ(game.ui.predmetPicture[44], 33);
     const std::int32_t equipment[kEquipmentSlots] = {15, 16, 17, 18, 11, 8};
     for (int i = 0; i < kEquipmentSlots; ++i) EXPECT_EQ(game.ui.dospehiPicture[i], equipment[i]) << i;

@@ -14,7 +14,7 @@
 #include <future>
 #include <string>
 
-#include "shell/game_error.h"
+#include "core/game_error.h"
 #include "support/map_fixture.h"
 #include "world/map_state.h"
 

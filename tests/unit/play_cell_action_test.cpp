@@ -28,10 +28,6 @@ bool WorkCell(Game& game, std::int32_t column, std::int32_t row) {
     return CellAction(game);
 }
 
-std::string StatusText(const Game& game, double value, double max) {
-    return R(value, game.decimalSeparator) + "/" + R(max, game.decimalSeparator);
-}
-
 TEST(CellAction, DrainsAndShrinesChangeHealthAndEnergy) {
     // Maxima differ so that a cap taken from the wrong statistic shows.
     constexpr double kEnergyMax = 60, kHealthMax = 50;
@@ -39,15 +35,20 @@ TEST(CellAction, DrainsAndShrinesChangeHealthAndEnergy) {
         const char* code;
         double energy, health;
         double energyAfter, healthAfter;
+        const char *energyShown, *healthShown;  // lblInfo(7) and lblInfo(8)
     } cases[] = {
-        {"kill3", 60, 50, 60, 42},   {"kill9", 60, 50, 60, -50},  {"kill6", 60, 50, 60, 20},
-        {"kill1", 60, -7, 60, -9},   {"kill0", 60, 37.5, 60, 0},  {"utom6", 60, 50, 30, 50},
-        {"utom9", 5, 50, -95, 50},   {"utom0", 12, 50, 0, 50},    {"utom4", 12, 50, -4, 50},
-        {"adde6", -20, 50, 30, 50},  {"adde1", 60, 10, 60, 10},   {"adde9", 10, 10, 60, 10},
-        {"adde0", -7, 10, 60, 10},   {"adde7", -80, 10, -10, 10}, {"addl9", 13, 40, 13, 50},
-        {"addl5", 13, 10, 13, 30},   {"addl0", 13, -3, 13, 50},   {"addl8", 13, -60, 13, 40},
-        {"adef5", 55, 10, 60, 30},   {"adef0", 1, 2, 60, 50},     {"adef7", -100, 0, -30, 50},
-        {"adef1", 60, 50, 60, 50},   {"adef3", 70, 49, 60, 50},   {"adde2", 59, 50, 60, 50},
+        {"kill3", 60, 50, 60, 42, "60/60", "42/50"}, {"kill9", 60, 50, 60, -50, "60/60", "-50/50"},
+        {"kill6", 60, 50, 60, 20, "60/60", "20/50"}, {"kill1", 60, -7, 60, -9, "60/60", "-9/50"},
+        {"kill0", 60, 37.5, 60, 0, "60/60", "0/50"}, {"utom6", 60, 50, 30, 50, "30/60", "50/50"},
+        {"utom9", 5, 50, -95, 50, "-95/60", "50/50"}, {"utom0", 12, 50, 0, 50, "0/60", "50/50"},
+        {"utom4", 12, 50, -4, 50, "-4/60", "50/50"}, {"adde6", -20, 50, 30, 50, "30/60", "50/50"},
+        {"adde1", 60, 10, 60, 10, "60/60", "10/50"}, {"adde9", 10, 10, 60, 10, "60/60", "10/50"},
+        {"adde0", -7, 10, 60, 10, "60/60", "10/50"}, {"adde7", -80, 10, -10, 10, "-10/60", "10/50"},
+        {"addl9", 13, 40, 13, 50, "13/60", "50/50"}, {"addl5", 13, 10, 13, 30, "13/60", "30/50"},
+        {"addl0", 13, -3, 13, 50, "13/60", "50/50"}, {"addl8", 13, -60, 13, 40, "13/60", "40/50"},
+        {"adef5", 55, 10, 60, 30, "60/60", "30/50"}, {"adef0", 1, 2, 60, 50, "60/60", "50/50"},
+        {"adef7", -100, 0, -30, 50, "-30/60", "50/50"}, {"adef1", 60, 50, 60, 50, "60/60", "50/50"},
+        {"adef3", 70, 49, 60, 50, "60/60", "50/50"}, {"adde2", 59, 50, 60, 50, "60/60", "50/50"},
     };
     for (const Case& c : cases) {
         Game game = GameBesideCell({{8, 6, Layer::Type, c.code}});
@@ -60,8 +61,8 @@ TEST(CellAction, DrainsAndShrinesChangeHealthAndEnergy) {
         EXPECT_DOUBLE_EQ(game.s.Health, c.healthAfter) << c.code;
         EXPECT_EQ(game.s.EnergyMax, kEnergyMax) << c.code;
         EXPECT_EQ(game.s.HealthMax, kHealthMax) << c.code;
-        EXPECT_EQ(game.ui.lblInfo[7], StatusText(game, c.energyAfter, kEnergyMax)) << c.code << ": panel refreshed";
-        EXPECT_EQ(game.ui.lblInfo[8], StatusText(game, c.healthAfter, kHealthMax)) << c.code;
+        EXPECT_EQ(game.ui.lblInfo[7], c.energyShown) << c.code << ": panel refreshed";
+        EXPECT_EQ(game.ui.lblInfo[8], c.healthShown) << c.code;
         EXPECT_EQ(game.s.WorkCount, 0) << c.code;
     }
 }
@@ -166,7 +167,7 @@ TEST(CellAction, OffersTheSubjectItemAtEveryEntryAndEveryBump) {
 TEST(CellAction, OfferShowsTheItemName) {
     Game game = GameBesideCell({{8, 6, Layer::Subject, "   12"}});
     WorkCell(game, 8, 6);
-    EXPECT_NE(game.ui.lblMasg.find(game.s.Catalogue[12].Name), std::string::npos) << game.ui.lblMasg;
+    EXPECT_EQ(game.ui.lblMasg, "Желаете получить Нагрудник стальной?");
 }
 
 TEST(CellAction, ResourceYieldAndSubjectItemBothOfferTheSubjectLast) {

@@ -134,7 +134,7 @@ TEST(GatherResource, EveryHundredthCountedAttemptRaisesExperience) {
     GatherResource(game, "drov5");
     EXPECT_EQ(game.s.WorkCount, 0);
     EXPECT_EQ(game.s.Experience, 0.1);
-    EXPECT_EQ(game.ui.lblInfo[13], R(0.1, game.decimalSeparator));
+    EXPECT_EQ(game.ui.lblInfo[13], "0.1");
     for (int attempt = 1; attempt <= 100; ++attempt) GatherResource(game, "drov5");
     EXPECT_EQ(game.s.Experience, 0.1 + 0.1);
     GatherResource(game, "drov1");
