@@ -91,7 +91,7 @@ std::uint64_t LastLineStart(const Source& source) {
     if (end == 0) return 0;
     char tail[2];
     const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(end, 2));
-    source.ReadAt(end - tailSize, tail, tailSize);
+    if (source.ReadAt(end - tailSize, tail, tailSize) != tailSize) return 0;  // the file shrank: store nothing
     const char last = tail[tailSize - 1];
     if (last == '\n' || last == '\r') {
         --end;
@@ -107,7 +107,9 @@ std::uint64_t LastLineStart(const Source& source) {
         const void* lf = ::memrchr(piece.get(), '\n', n);
         const void* cr = ::memrchr(piece.get(), '\r', n);
         if (lf || cr) {
-            const char* hit = std::max(static_cast<const char*>(lf), static_cast<const char*>(cr));
+            const char* hit = !lf ? static_cast<const char*>(cr)
+                              : !cr ? static_cast<const char*>(lf)
+                                    : std::max(static_cast<const char*>(lf), static_cast<const char*>(cr));
             return from + static_cast<std::uint64_t>(hit - piece.get()) + 1;
         }
         end = from;

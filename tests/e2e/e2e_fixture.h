@@ -3,6 +3,7 @@
 // for a map view, end with Escape.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,34 @@ inline bool SlotShows(const Image& shot, int x, int y, const Image& expected) {
         }
     // Blending of the icon's soft edge may differ by a rounding step.
     return off <= size * size / 100;
+}
+
+// A painted box: mostly its light face, with dark letters on it. An empty
+// box is one flat colour.
+inline bool BoxShowsText(const Image& box) {
+    int light = 0, dark = 0;
+    for (const auto p : box.px) {
+        const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        light += r > 180 && g > 180 && b > 180;
+        dark += r < 90 && g < 90 && b < 90;
+    }
+    const int area = static_cast<int>(box.px.size());
+    return light > area / 2 && dark >= 40;
+}
+
+// Grabs message box `box` until it shows its text (a key sent to a box not yet
+// drawn may be lost); false after `seconds`, with the last grab in `shot`.
+inline bool WaitForBoxText(unsigned long box, Image& shot, double seconds = 60) {
+    int x = 0, y = 0, w = 0, h = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        if (Server().Origin(box, x, y) && Server().Size(box, w, h)) {
+            shot = Server().Grab(x, y, w, h);
+            if (BoxShowsText(shot)) return true;
+        }
+        SleepMs(50);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
 }
 
 inline std::string TestName() {

@@ -16,19 +16,6 @@ unsigned long FindBox(GameSession& game) {
     return 0;
 }
 
-// A painted box: mostly its light face, with dark letters on it. An empty
-// box is one flat colour.
-bool BoxShowsText(const Image& box) {
-    int light = 0, dark = 0;
-    for (const auto p : box.px) {
-        const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        light += r > 180 && g > 180 && b > 180;
-        dark += r < 90 && g < 90 && b < 90;
-    }
-    const int area = static_cast<int>(box.px.size());
-    return light > area / 2 && dark >= 40;
-}
-
 class Fault : public GameTest {};
 
 TEST_F(Fault, ABadCodeMetInViewStopsTheGameBehindAReadableMessage) {
@@ -48,13 +35,8 @@ TEST_F(Fault, ABadCodeMetInViewStopsTheGameBehindAReadableMessage) {
     unsigned long box = 0;
     const bool up = game_->WaitUntil(TestName() + ".box", [&](const Image&) { return (box = FindBox(*game_)) != 0; }, 60);
     ASSERT_TRUE(up) << Ended();
-    int bx = 0, by = 0, bw = 0, bh = 0;
-    ASSERT_TRUE(Server().Origin(box, bx, by) && Server().Size(box, bw, bh));
     Image boxShot;
-    const bool readable = game_->WaitUntil(TestName() + ".box-text", [&](const Image&) {
-        boxShot = Server().Grab(bx, by, bw, bh);
-        return BoxShowsText(boxShot);
-    });
+    const bool readable = WaitForBoxText(box, boxShot);
     if (!readable) boxShot.Save(ShotPath(TestName() + ".box-shot"));
     EXPECT_TRUE(readable) << "the message box never showed its text; " << Ended();
 

@@ -34,7 +34,12 @@ TEST_P(Startup, FaultyMapEndsTheGameWithAMessageAndNoGameWindow) {
     }
     EXPECT_TRUE(Server().Windows(game.Pid(), 800, 600).empty()) << "a game window appeared";
     ASSERT_EQ(boxes.size(), 1u) << "no message box; " << game.Output();
-    for (const auto box : boxes) Xdo({"key", "--window", std::to_string(box), "Return"});
+    Image shot;
+    if (!WaitForBoxText(boxes.front(), shot)) {
+        shot.Save(ShotPath(TestName() + ".box"));
+        ADD_FAILURE() << "the message box never showed its text";
+    }
+    Xdo({"key", "--window", std::to_string(boxes.front()), "Return"});
     // The error status itself: a crash, a sanitizer's abort (-2 for a
     // signal) or a game that keeps running (-1) is no error exit.
     EXPECT_EQ(game.WaitForExit(60), 1) << game.Output();
