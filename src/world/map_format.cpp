@@ -66,6 +66,43 @@ TypeCode ReadTypeCode(std::string_view code) {
     return {};
 }
 
+namespace {
+std::string Amount(double amount) { return std::to_string(static_cast<long long>(amount)); }
+
+std::string DigitName(TypeFamily family, int digit) {
+    const bool all = digit == 0;
+    const std::string drain = all ? "" : " " + Amount(kDrainAmounts[digit]);
+    const std::string gain = all ? "" : " " + Amount(kGainAmounts[digit]);
+    switch (family) {
+        case TypeFamily::DrainHealth: return all ? "отнимает всё здоровье" : "отнимает здоровье:" + drain;
+        case TypeFamily::DrainEnergy: return all ? "отнимает всю энергию" : "отнимает энергию:" + drain;
+        case TypeFamily::RestoreEnergy: return all ? "восполняет энергию" : "даёт энергию:" + gain;
+        case TypeFamily::RestoreHealth: return all ? "восполняет здоровье" : "даёт здоровье:" + gain;
+        case TypeFamily::RestoreBoth:
+            return all ? "восполняет здоровье и энергию" : "даёт здоровье и энергию:" + gain;
+        default: return {};
+    }
+}
+}  // namespace
+
+const std::vector<NamedTypeCode>& KnownTypeCodes() {
+    static const std::vector<NamedTypeCode> codes = [] {
+        std::vector<NamedTypeCode> out;
+        for (const DigitFamily& f : kDigitFamilies)
+            for (int digit = 0; digit <= 9; ++digit)
+                out.push_back({std::string(f.letters) + static_cast<char>('0' + digit), DigitName(f.family, digit)});
+        for (const WoodCode& wood : kWoodCodes)
+            out.push_back({std::string(wood.code),
+                           "дерево: рубится топором или мечом, даёт предмет " + std::to_string(wood.item)});
+        for (const DepositCode& deposit : kDepositCodes)
+            out.push_back({std::string(deposit.code), "залежь: копается киркой (трудность " +
+                                                          std::to_string(deposit.difficulty) + "), даёт предмет " +
+                                                          std::to_string(deposit.item)});
+        return out;
+    }();
+    return codes;
+}
+
 std::optional<std::int32_t> ReadSubjectId(std::string_view code) {
     if (code == kBlankCode) return std::nullopt;
     return ParseNumber(code);

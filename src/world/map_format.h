@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace poekhali {
 
@@ -159,6 +160,15 @@ struct TypeCode {
     const DepositCode* deposit = nullptr;
 };
 TypeCode ReadTypeCode(std::string_view code);
+
+// Every Type code that does something, with a short readable name for the
+// map tools' palettes: each drain and shrine family with the digits 0..9,
+// then the wood codes, then the deposit codes, in the tables' order.
+struct NamedTypeCode {
+    std::string code;  // five characters
+    std::string name;  // UTF-8, Russian
+};
+const std::vector<NamedTypeCode>& KnownTypeCodes();
 
 // ---- Subject codes ---------------------------------------------------------
 
