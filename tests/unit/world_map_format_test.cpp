@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "world/map_format.h"
@@ -68,6 +70,37 @@ TEST(MapFormat, TypeCodesFallIntoTheirFamilies) {
         EXPECT_EQ(type.digit, c.digit);
         const std::int32_t item = type.wood ? type.wood->item : type.deposit ? type.deposit->item : -1;
         EXPECT_EQ(item, c.item);
+    }
+}
+
+// The palette of Type codes for the map tools: every code that does
+// something, once, each read back into its family, named after what it does.
+TEST(MapFormat, KnownTypeCodesAreEveryCodeThatDoesSomething) {
+    const auto& known = KnownTypeCodes();
+    EXPECT_EQ(known.size(), std::size(kDigitFamilies) * 10 + std::size(kWoodCodes) + std::size(kDepositCodes));
+    std::set<std::string> seen;
+    for (const NamedTypeCode& k : known) {
+        SCOPED_TRACE(k.code);
+        EXPECT_EQ(k.code.size(), static_cast<std::size_t>(kCodeWidth));
+        EXPECT_NE(ReadTypeCode(k.code).family, TypeFamily::None);
+        EXPECT_TRUE(seen.insert(k.code).second) << "listed twice";
+    }
+    struct Named {
+        const char* code;
+        const char* name;
+    } names[] = {
+        {"kill3", "отнимает здоровье: 8"},
+        {"kill0", "отнимает всё здоровье"},
+        {"utom6", "отнимает энергию: 30"},
+        {"adde6", "даёт энергию: 50"},  // the gain table parts from the drain table at 6
+        {"adef0", "восполняет здоровье и энергию"},
+        {"drov2", "дерево: рубится топором или мечом, даёт предмет 44"},
+        {"rgold", "залежь: копается киркой (трудность 1000), даёт предмет 55"},
+    };
+    for (const Named& n : names) {
+        const auto it = std::find_if(known.begin(), known.end(), [&](const NamedTypeCode& k) { return k.code == n.code; });
+        ASSERT_NE(it, known.end()) << n.code;
+        EXPECT_EQ(it->name, n.name);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -32,11 +33,28 @@ using poekhali::kLayerCount;
 // draws every picture as it is, so a flipped tile has no code.
 constexpr std::uint32_t kFlipBits = 0xF0000000u;
 
-[[noreturn]] void Bad(const QString& path, const std::string& what) {
-    throw ImportError(path.toStdString() + ": " + what, 1);
+// Text from the file, shown in a message of one line: control characters
+// (a tab in a code, a line end in a name) are written as escapes.
+std::string Shown(const QString& text) {
+    std::string out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u != 0x7F) {
+            out += QString(c).toStdString();
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, u == '\t' ? "\\t" : "\\x%02X", static_cast<unsigned>(u));
+            out += escape;
+        }
+    }
+    return out;
 }
 
-std::string Quoted(const QString& text) { return "«" + text.toStdString() + "»"; }
+std::string Quoted(const QString& text) { return "«" + Shown(text) + "»"; }
+
+[[noreturn]] void Bad(const QString& path, const std::string& what) {
+    throw ImportError(Shown(path) + ": " + Shown(QString::fromStdString(what)), 1);
+}
 
 struct Tileset {
     std::int64_t firstgid = 0;
@@ -330,7 +348,7 @@ private:
             xml.skipCurrentElement();
             const QString file = QDir(QFileInfo(map_.path).absolutePath()).filePath(source);
             const std::optional<QByteArray> bytes = read_(file);
-            if (!bytes) throw ImportError(file.toStdString() + ": не удалось прочитать набор плиток", 2);
+            if (!bytes) throw ImportError(Shown(file) + ": не удалось прочитать набор плиток", 2);
             ReadTilesetFile(*bytes, file, set);
         }
         map_.tilesets.push_back(std::move(set));
@@ -519,7 +537,7 @@ private:
         } else {
             const QString file = QDir(QFileInfo(map_.path).absolutePath()).filePath(source);
             const std::optional<QByteArray> bytes = read_(file);
-            if (!bytes) throw ImportError(file.toStdString() + ": не удалось прочитать набор плиток", 2);
+            if (!bytes) throw ImportError(Shown(file) + ": не удалось прочитать набор плиток", 2);
             XmlMap::ReadTilesetFile(*bytes, file, set);
         }
         map_.tilesets.push_back(std::move(set));
