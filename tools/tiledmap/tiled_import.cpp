@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -101,13 +100,11 @@ std::string CodeBytes(const QString& path, const QString& text, const std::strin
 
 // ---- Layer data --------------------------------------------------------------
 
-std::int64_t CellsOf(const TiledMap& map) { return map.Cells(); }
-
 std::vector<std::uint32_t> GidsFromBytes(const TiledMap& map, const QString& layer, const QByteArray& bytes) {
-    if (bytes.size() != CellsOf(map) * 4)
+    if (bytes.size() != map.Cells() * 4)
         Bad(map.path, "слой " + Quoted(layer) + ": " + std::to_string(bytes.size()) + " байт данных вместо " +
-                          std::to_string(CellsOf(map) * 4) + " (ширина × высота × 4)");
-    std::vector<std::uint32_t> gids(static_cast<std::size_t>(CellsOf(map)));
+                          std::to_string(map.Cells() * 4) + " (ширина × высота × 4)");
+    std::vector<std::uint32_t> gids(static_cast<std::size_t>(map.Cells()));
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (std::size_t i = 0; i < gids.size(); ++i, p += 4)
         gids[i] = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -164,21 +161,21 @@ std::vector<std::uint32_t> GidsFromBase64(const TiledMap& map, const QString& la
     if (!decoded) Bad(map.path, "слой " + Quoted(layer) + ": данные не в base64");
     if (compression.isEmpty()) return GidsFromBytes(map, layer, *decoded);
     if (compression == "zlib" || compression == "gzip")
-        return GidsFromBytes(map, layer, Inflate(map, layer, *decoded, CellsOf(map) * 4));
+        return GidsFromBytes(map, layer, Inflate(map, layer, *decoded, map.Cells() * 4));
     Bad(map.path, "слой " + Quoted(layer) + ": сжатие " + Quoted(compression) +
                       " не поддерживается (годятся без сжатия, zlib и gzip)");
 }
 
 std::vector<std::uint32_t> GidsFromCsv(const TiledMap& map, const QString& layer, const QByteArray& text) {
     std::vector<std::uint32_t> gids;
-    gids.reserve(static_cast<std::size_t>(std::min<std::int64_t>(CellsOf(map), text.size() / 2 + 1)));
+    gids.reserve(static_cast<std::size_t>(std::min<std::int64_t>(map.Cells(), text.size() / 2 + 1)));
     std::uint64_t value = 0;
     bool inNumber = false, expectNumber = true;
     auto finish = [&] {
         if (!inNumber) return;
-        if (static_cast<std::int64_t>(gids.size()) == CellsOf(map))
+        if (static_cast<std::int64_t>(gids.size()) == map.Cells())
             Bad(map.path, "слой " + Quoted(layer) + ": больше плиток, чем ширина × высота = " +
-                              std::to_string(CellsOf(map)));
+                              std::to_string(map.Cells()));
         gids.push_back(static_cast<std::uint32_t>(value));
         value = 0;
         inNumber = false;
@@ -201,9 +198,9 @@ std::vector<std::uint32_t> GidsFromCsv(const TiledMap& map, const QString& layer
         }
     }
     finish();
-    if (static_cast<std::int64_t>(gids.size()) != CellsOf(map) || expectNumber)
+    if (static_cast<std::int64_t>(gids.size()) != map.Cells() || expectNumber)
         Bad(map.path, "слой " + Quoted(layer) + ": " + std::to_string(gids.size()) +
-                          " плиток вместо ширины × высоты = " + std::to_string(CellsOf(map)));
+                          " плиток вместо ширины × высоты = " + std::to_string(map.Cells()));
     return gids;
 }
 
@@ -605,10 +602,6 @@ private:
 };
 
 // ---- From tiles and properties to codes ------------------------------------------
-
-struct Resolved {
-    const std::string* code = nullptr;  // nothing for gid 0
-};
 
 class TileCodes {
 public:
