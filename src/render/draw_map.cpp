@@ -98,6 +98,8 @@ void DrawHeroFigure(const Game& game, const SpriteSets& sprites, MapCanvas& canv
 struct ViewCell {
     const Surface* tile = nullptr;
     const SpriteFigure* figure = nullptr;  // null: no object drawn
+    // The figure is drawn with its cell's terrain, in the same pass.
+    bool withTerrain = false;
 };
 using ViewCells = std::array<ViewCell, kViewRows * kViewColumns>;
 
@@ -114,6 +116,39 @@ void ReadViewCells(const Game& game, const SpriteSets& sprites, ViewCells& cells
             const std::int32_t n = ObjectNumber(game, mapX + j, mapY + i);
             if (n < 0) continue;
             cells[i * kViewColumns + j].figure = &sprites.ObjectFigure(n);
+        }
+}
+
+// The figures that may be drawn in the same pass as their cell's terrain,
+// sooner than the object pass would draw them: those inside their own cell,
+// over a tile that fills it, that no figure drawn before them in the object
+// pass reaches over. Between the terrain and the object pass nothing else
+// touches such a cell, so every pixel of it comes out the same.
+void MarkFiguresWithTerrain(ViewCells& cells) {
+    // The figures seen so far that reach out of their cell: only these can
+    // lie over a later cell.
+    struct Box {
+        std::int32_t left, top, right, bottom;
+    };
+    std::array<Box, kViewRows * kViewColumns> reaching;
+    std::size_t reachingCount = 0;
+    for (std::int32_t i = 0; i < kViewRows; ++i)
+        for (std::int32_t j = 0; j < kViewColumns; ++j) {
+            ViewCell& cell = cells[i * kViewColumns + j];
+            const SpriteFigure* f = cell.figure;
+            if (!f) continue;
+            const Box box{kCellWidth * j + f->boxX, kCellHeight * i + f->boxY,
+                          kCellWidth * j + f->boxX + f->boxWidth, kCellHeight * i + f->boxY + f->boxHeight};
+            if (f->boxX + f->boxWidth > kCellWidth || f->boxY + f->boxHeight > kCellHeight) {
+                reaching[reachingCount++] = box;
+                continue;
+            }
+            if (cell.tile->width != kCellWidth || cell.tile->height != kCellHeight) continue;
+            bool covered = false;
+            for (std::size_t k = 0; k < reachingCount && !covered; ++k)
+                covered = reaching[k].left < box.right && box.left < reaching[k].right &&
+                          reaching[k].top < box.bottom && box.top < reaching[k].bottom;
+            cell.withTerrain = !covered;
         }
 }
 
@@ -138,12 +173,22 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
         }
         if (background && !terrainCoversBand) ClearRows(dst, *background, rows);
         std::array<const Surface*, kViewColumns> tiles;
-        for (std::int32_t j = 0; j < kViewColumns; ++j) tiles[j] = cells[band * kViewColumns + j].tile;
-        DrawTileStrip(dst, kCellHeight * band, kCellWidth, tiles.data(), kViewColumns, rows);
+        std::array<const SpriteFigure*, kViewColumns> figures;
+        for (std::int32_t j = 0; j < kViewColumns; ++j) {
+            const ViewCell& cell = cells[band * kViewColumns + j];
+            tiles[j] = cell.tile;
+            figures[j] = cell.withTerrain ? cell.figure : nullptr;
+        }
+        DrawCellStrip(dst, 0, kCellHeight * band, kCellWidth, tiles.data(), figures.data(), kViewColumns, rows);
+        for (std::int32_t j = 0; j < kViewColumns; ++j)
+            if (figures[j] && !figures[j]->mixes.empty())
+                DrawFigureMixes(dst, kCellWidth * j, kCellHeight * band, *figures[j], rows);
         for (std::int32_t i = 0; i <= band; ++i)
             for (std::int32_t j = 0; j < kViewColumns; ++j) {
-                const SpriteFigure* figure = cells[i * kViewColumns + j].figure;
-                if (!figure || kCellHeight * i + figure->boxY + figure->boxHeight <= rows.top) continue;
+                const ViewCell& cell = cells[i * kViewColumns + j];
+                const SpriteFigure* figure = cell.figure;
+                if (!figure || cell.withTerrain || kCellHeight * i + figure->boxY + figure->boxHeight <= rows.top)
+                    continue;
                 DrawFigure(dst, kCellWidth * j, kCellHeight * i, *figure, rows);
             }
     }
@@ -154,6 +199,7 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
 void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     ViewCells cells;
     ReadViewCells(game, sprites, cells);
+    MarkFiguresWithTerrain(cells);
     DrawBands(cells, canvas.picMap, nullptr);
     DrawHeroFigure(game, sprites, canvas);
 }
@@ -167,6 +213,7 @@ void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& can
         Clear(canvas.picMap, background);
         throw;
     }
+    MarkFiguresWithTerrain(cells);
     DrawBands(cells, canvas.picMap, &background);
     DrawHeroFigure(game, sprites, canvas);
 }

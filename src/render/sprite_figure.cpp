@@ -1,6 +1,7 @@
 #include "render/sprite_figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "render/pixel_loop.h"
@@ -64,6 +65,16 @@ inline void TakeRow(std::uint32_t* __restrict out, const std::uint32_t* __restri
     }
 }
 
+// TakeRow with the ground read from `ground` instead of `out`: one write.
+inline void TakeRowOver(std::uint32_t* __restrict out, const std::uint32_t* __restrict figure,
+                        const std::uint32_t* __restrict ground, std::int64_t n) {
+    std::int64_t i = 0;
+    for (; i + 8 <= n; i += 8) Store(out + i, Take(Load(figure + i), Load(ground + i)));
+    if (i < n && n >= 8) Store(out + n - 8, Take(Load(figure + n - 8), Load(ground + n - 8)));
+    else
+        for (; i < n; ++i) out[i] = static_cast<std::int32_t>(figure[i]) < 0 ? figure[i] : ground[i];
+}
+
 // Copies n pixels in blocks of 8, the last one overlapping: a terrain row is
 // 35 pixels, short enough that a call of memcpy for each costs more.
 inline void CopyRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, std::int64_t n) {
@@ -71,8 +82,12 @@ inline void CopyRow(std::uint32_t* __restrict out, const std::uint32_t* __restri
         std::int64_t i = 0;
         for (; i + 8 <= n; i += 8) std::memcpy(out + i, in + i, 32);
         if (i < n) std::memcpy(out + n - 8, in + n - 8, 32);
-    } else {
-        for (std::int64_t i = 0; i < n; ++i) out[i] = in[i];
+    } else if (n > 0) {
+        // Fixed-size pieces: a loop here would become a call of memmove.
+        std::int64_t i = 0;
+        if (n & 4) std::memcpy(out + i, in + i, 16), i += 4;
+        if (n & 2) std::memcpy(out + i, in + i, 8), i += 2;
+        if (n & 1) out[i] = in[i];
     }
 }
 
@@ -86,6 +101,16 @@ Area AreaToDraw(const Surface& dst, std::int64_t x, std::int64_t y, std::int64_t
     return Area{std::max({y, std::int64_t{band.top}, std::int64_t{0}}),
                 std::min({y + h, std::int64_t{band.bottom}, std::int64_t{dst.height}}), std::max(x, std::int64_t{0}),
                 std::min(x + w, std::int64_t{dst.width})};
+}
+
+// The figure's mixing pixels inside `a`, each over the ground as it is.
+void DrawMixes(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure, const Area& a) {
+    for (const SpriteFigure::Mix& m : figure.mixes) {
+        const std::int64_t px = std::int64_t{x} + m.x, py = std::int64_t{y} + m.y;
+        if (py < a.top || py >= a.bottom || px < a.left || px >= a.right) continue;
+        std::uint32_t& out = dst.Row(static_cast<std::int32_t>(py))[px];
+        out = kOpaque | ((out | m.notMask) & m.picture);
+    }
 }
 
 }  // namespace
@@ -129,16 +154,17 @@ POEKHALI_PIXEL_LOOP void DrawFigure(Surface& dst, std::int32_t x, std::int32_t y
         figure.pixels.data() + static_cast<std::size_t>(a.top - boxY) * stride + static_cast<std::size_t>(a.left - boxX);
     for (std::int64_t row = a.top; row < a.bottom; ++row, in += stride)
         TakeRow(dst.Row(static_cast<std::int32_t>(row)) + a.left, in, a.right - a.left);
-    for (const SpriteFigure::Mix& m : figure.mixes) {
-        const std::int64_t px = std::int64_t{x} + m.x, py = std::int64_t{y} + m.y;
-        if (py < a.top || py >= a.bottom || px < a.left || px >= a.right) continue;
-        std::uint32_t& out = dst.Row(static_cast<std::int32_t>(py))[px];
-        out = kOpaque | ((out | m.notMask) & m.picture);
-    }
+    DrawMixes(dst, x, y, figure, a);
 }
 
 void DrawFigure(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure) {
     DrawFigure(dst, x, y, figure, RowBand{0, dst.height});
+}
+
+void DrawFigureMixes(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure, RowBand band) {
+    const Area a = AreaToDraw(dst, std::int64_t{x} + figure.boxX, std::int64_t{y} + figure.boxY, figure.boxWidth,
+                              figure.boxHeight, band);
+    if (!a.Empty()) DrawMixes(dst, x, y, figure, a);
 }
 
 Surface MakeTile(const Surface& picture, std::int32_t w, std::int32_t h) {
@@ -177,6 +203,85 @@ POEKHALI_PIXEL_LOOP void DrawTileStrip(Surface& dst, std::int32_t y, std::int32_
             const std::int64_t left = std::max<std::int64_t>(x, 0), right = std::min<std::int64_t>(x + tile.width, dst.width);
             if (ty >= tile.height || left >= right) continue;
             CopyRow(out + left, tile.Row(static_cast<std::int32_t>(ty)) + (left - x), right - left);
+        }
+    }
+}
+
+// The strip's slow road: every tile, then every figure over them, whole.
+void DrawTilesThenFigures(Surface& dst, std::int32_t x0, std::int32_t y, std::int32_t cellWidth,
+                          const Surface* const* tiles, const SpriteFigure* const* figures, std::int32_t count,
+                          RowBand band) {
+    for (std::int32_t k = 0; k < count; ++k) DrawTile(dst, x0 + cellWidth * k, y, *tiles[k], band);
+    // A mixing pixel drawn here and again by the caller comes out the same:
+    // (ground OR notMask) AND picture, twice, is the same as once.
+    for (std::int32_t k = 0; k < count; ++k)
+        if (figures[k]) DrawFigure(dst, x0 + cellWidth * k, y, *figures[k], band);
+}
+
+POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32_t y, std::int32_t cellWidth,
+                                       const Surface* const* tiles, const SpriteFigure* const* figures,
+                                       std::int32_t count, RowBand band) {
+    std::int32_t tallest = 0;
+    for (std::int32_t j = 0; j < count; ++j) {
+        if (tiles[j]->width > cellWidth) {
+            // Tiles that overlap: the terrain first, then each figure over it.
+            DrawTilesThenFigures(dst, x0, y, cellWidth, tiles, figures, count, band);
+            return;
+        }
+        tallest = std::max(tallest, tiles[j]->height);
+    }
+    const Area rows = AreaToDraw(dst, x0, y, std::int64_t{cellWidth} * count, tallest, band);
+    if (rows.Empty()) return;
+    // Where each cell's pieces lie in a view row, worked out once for the
+    // strip: the tile's columns [left, right), the figure's box [boxLeft,
+    // boxRight) within them over the view rows [figureTop, figureBottom).
+    struct Piece {
+        const Surface* tile;
+        std::int64_t tileLeft;  // the tile's column at the view's column `left`
+        std::int64_t left, right, boxLeft, boxRight, figureTop, figureBottom;
+        const std::uint32_t* figureRow;  // the figure's pixel at boxLeft in view row `figureTop`
+        std::int64_t figureStride;
+    };
+    std::array<Piece, 64> pieces;
+    if (count > static_cast<std::int32_t>(pieces.size())) {
+        DrawTilesThenFigures(dst, x0, y, cellWidth, tiles, figures, count, band);
+        return;
+    }
+    std::int32_t used = 0;
+    for (std::int32_t j = 0; j < count; ++j) {
+        const std::int64_t x = std::int64_t{x0} + std::int64_t{cellWidth} * j;
+        Piece p{tiles[j], 0, std::max<std::int64_t>(x, 0), std::min<std::int64_t>(x + tiles[j]->width, dst.width), 0, 0, 0, 0,
+                nullptr, 0};
+        if (p.left >= p.right) continue;
+        p.tileLeft = p.left - x;
+        p.boxLeft = p.boxRight = p.left;
+        if (const SpriteFigure* f = figures[j]; f && f->boxWidth > 0) {
+            const std::int64_t boxX = x + f->boxX;
+            p.boxLeft = std::clamp<std::int64_t>(boxX, p.left, p.right);
+            p.boxRight = std::clamp<std::int64_t>(boxX + f->boxWidth, p.boxLeft, p.right);
+            p.figureTop = std::int64_t{y} + f->boxY;
+            p.figureBottom = p.figureTop + f->boxHeight;
+            p.figureRow = f->pixels.data() + (p.boxLeft - boxX);
+            p.figureStride = f->boxWidth;
+        }
+        pieces[static_cast<std::size_t>(used++)] = p;
+    }
+    for (std::int64_t row = rows.top; row < rows.bottom; ++row) {
+        std::uint32_t* out = dst.Row(static_cast<std::int32_t>(row));
+        const std::int64_t ty = row - y;
+        for (std::int32_t k = 0; k < used; ++k) {
+            const Piece& p = pieces[static_cast<std::size_t>(k)];
+            if (ty >= p.tile->height) continue;
+            // The tile's row from the column at p.left.
+            const std::uint32_t* ground = p.tile->Row(static_cast<std::int32_t>(ty)) + p.tileLeft;
+            if (row < p.figureTop || row >= p.figureBottom) {
+                CopyRow(out + p.left, ground, p.right - p.left);
+                continue;
+            }
+            const std::uint32_t* in = p.figureRow + (row - p.figureTop) * p.figureStride;
+            CopyRow(out + p.left, ground, p.boxLeft - p.left);
+            TakeRowOver(out + p.boxLeft, in, ground + (p.boxLeft - p.left), p.boxRight - p.boxLeft);
+            CopyRow(out + p.boxRight, ground + (p.boxRight - p.left), p.right - p.boxRight);
         }
     }
 }

@@ -60,4 +60,16 @@ void DrawTile(Surface& dst, std::int32_t x, std::int32_t y, const Surface& tile,
 void DrawTileStrip(Surface& dst, std::int32_t y, std::int32_t cellWidth, const Surface* const* tiles,
                    std::int32_t count, RowBand band);
 
+// Tile j of `tiles` at (x + cellWidth × j, y), as DrawTileStrip lays them,
+// with the figures of `figures` (one per tile, null where there
+// is none) drawn over their own tiles in the same pass: each view row is
+// written once, the figure's pixel where it has one, else the tile's. Each
+// figure's box must lie inside its cell; its mixing pixels are left to
+// DrawFigureMixes, to be drawn right after the strip.
+void DrawCellStrip(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t cellWidth, const Surface* const* tiles,
+                   const SpriteFigure* const* figures, std::int32_t count, RowBand band);
+
+// Only the mixing pixels of DrawFigure.
+void DrawFigureMixes(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure, RowBand band);
+
 }  // namespace poekhali

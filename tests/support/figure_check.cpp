@@ -76,4 +76,23 @@ std::string TileDifference(const Surface& picture, std::int32_t w, std::int32_t 
         [&](Surface& d, std::int32_t x, std::int32_t y, RowBand band) { DrawTile(d, x, y, tile, band); });
 }
 
+std::string CellStripDifference(const Surface& tile, const Surface& other, const Surface& mask,
+                                const Surface& picture, std::int32_t w, std::int32_t h, const SpriteFigure& figure) {
+    constexpr std::int32_t kCellW = 35;
+    const Surface* tiles[] = {&tile, &other, &tile};
+    const SpriteFigure* figures[] = {&figure, nullptr, &figure};
+    return Compare(
+        3 * kCellW, tile.height,
+        [&](Surface& d, std::int32_t x, std::int32_t y, RowBand band) {
+            for (std::int32_t j = 0; j < 3; ++j) DrawTile(d, x + kCellW * j, y, *tiles[j], band);
+            MaskedCopy(d, x, y, w, h, mask, picture, band);
+            MaskedCopy(d, x + 2 * kCellW, y, w, h, mask, picture, band);
+        },
+        [&](Surface& d, std::int32_t x, std::int32_t y, RowBand band) {
+            DrawCellStrip(d, x, y, kCellW, tiles, figures, 3, band);
+            DrawFigureMixes(d, x, y, figure, band);
+            DrawFigureMixes(d, x + 2 * kCellW, y, figure, band);
+        });
+}
+
 }  // namespace poekhali::test

@@ -21,4 +21,13 @@ std::string FigureDifference(const Surface& mask, const Surface& picture, std::i
 // w × h rectangle everywhere; otherwise where the first pixel differs.
 std::string TileDifference(const Surface& picture, std::int32_t w, std::int32_t h, const Surface& tile);
 
+// Empty when a strip of three cells, `tile` with `figure` over it, then
+// `other` bare, then `tile` with `figure` again, drawn by DrawCellStrip and
+// DrawFigureMixes gives the pixels of the tiles painted with DrawTile and
+// then the masked copies of `mask` and `picture` (the copy's size w × h) in
+// the first and last cell; otherwise where the first pixel differs. The
+// figure must lie inside its cell and the tiles fill theirs.
+std::string CellStripDifference(const Surface& tile, const Surface& other, const Surface& mask,
+                                const Surface& picture, std::int32_t w, std::int32_t h, const SpriteFigure& figure);
+
 }  // namespace poekhali::test

@@ -230,9 +230,10 @@ TEST(DrawMap, DrawnInBandsGivesThePixelsOfWholePasses) {
     Game game = GameOn(map.Build());
     game.s.HeroPixelX = 245;
     game.s.HeroPixelY = 216;
-    // Surfaces of the view's size, and one taller than the grid, where pictures
-    // of the last row reach below it.
-    for (const Surface& start : {Surface(560, 504), Surface(560, 620)})
+    // Surfaces of the view's size, one taller than the grid, where pictures
+    // of the last row reach below it, one wider than the grid and one smaller
+    // than the view, cutting cells at its right and bottom edges.
+    for (const Surface& start : {Surface(560, 504), Surface(560, 620), Surface(640, 530), Surface(300, 100)})
         for (auto [mapX, mapY] : {std::pair{0, 0}, std::pair{5, 9}, std::pair{24, 17}}) {
             game.s.MapX = mapX;
             game.s.MapY = mapY;

@@ -68,6 +68,35 @@ TEST(SpriteFigure, GivesThePixelsOfTheTwoRasterCopiesClippedAtEveryEdge) {
     }
 }
 
+TEST(CellStrip, FiguresDrawnWithTheTerrainGiveTheTilesThenTheMaskedCopies) {
+    MaskAndPicture ring = Sprite(35, 36, 4, 4, 27, 28, MakeRgb(200, 30, 60));
+    for (int y = 12; y < 24; ++y)
+        for (int x = 12; x < 23; ++x) ring.mask.Row(y)[x] = ring.picture.Row(y)[x] = 0xFFFFFFFFu;  // a hole
+    const MaskAndPicture nearWhite = Sprite(35, 36, 10, 0, 15, 36, MakeRgb(0, 90, 0), MakeRgb(254, 254, 253));
+    const MaskAndPicture edgeToEdge = Sprite(35, 36, 0, 0, 35, 36, MakeRgb(1, 2, 3));
+    const MaskAndPicture corner = Sprite(35, 36, 33, 35, 2, 1, MakeRgb(90, 9, 9));
+    const MaskAndPicture noise{Patterned(21, 17, 0x1234), Patterned(21, 17, 0xBEEF)};
+    const MaskAndPicture empty{Surface(), Surface()};
+    const Surface tile = Patterned(35, 36, 0x4242), other = Patterned(35, 36, 0x9999);
+    struct Case {
+        const char* name;
+        const MaskAndPicture& sprite;
+    } cases[] = {
+        {"a figure with a hole", ring},
+        {"a near-white surround mixing with the tile", nearWhite},
+        {"a figure filling the cell", edgeToEdge},
+        {"two pixels in the cell's far corner", corner},
+        {"every pixel different, smaller than the cell", noise},
+        {"no figure at all", empty},
+    };
+    for (const Case& c : cases) {
+        const Surface& mask = c.sprite.mask;
+        const SpriteFigure figure = MakeSpriteFigure(mask, c.sprite.picture, mask.width, mask.height);
+        EXPECT_EQ(test::CellStripDifference(tile, other, mask, c.sprite.picture, mask.width, mask.height, figure), "")
+            << c.name;
+    }
+}
+
 TEST(SpriteFigure, KeepsOnlyTheBoxOfThePixelsThatChangeTheGround) {
     // The white surround is left out: a figure in the middle of its cell.
     const MaskAndPicture tree = Sprite(35, 36, 10, 2, 15, 30, MakeRgb(0, 120, 0));
