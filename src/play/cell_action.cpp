@@ -64,7 +64,7 @@ bool CellAction(Game& game) {
     if (ApplyDrainOrShrine(s, type))
         RefreshStatus(game);
     else if (type.family == TypeFamily::Wood || type.family == TypeFamily::Deposit)
-        GatherResource(game, s.CellType);
+        GatherResource(game, type);
 
     // The item lying on the cell is offered at every attempt, blocked or not.
     // A subject code that is not a number (a short row's remnant, say) lies

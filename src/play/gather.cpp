@@ -33,8 +33,7 @@ struct Attempt {
     std::int32_t item = NoItem;
 };
 
-Attempt ChooseAttempt(const GameState& s, std::string_view code) {
-    const TypeCode type = ReadTypeCode(code);
+Attempt ChooseAttempt(const GameState& s, const TypeCode& type) {
     if (const WoodCode* wood = type.wood) {
         for (std::int32_t tool : wood->preference)
             if (Holds(s, tool)) return {wood->byTool[static_cast<std::size_t>(tool)], wood->item};
@@ -71,8 +70,10 @@ std::int32_t FloorToI32(double span, float r, const GameState& s, double difficu
 
 }  // namespace
 
-void GatherResource(Game& game, std::string_view code) {
-    const Attempt attempt = ChooseAttempt(game.s, code);
+void GatherResource(Game& game, std::string_view code) { GatherResource(game, ReadTypeCode(code)); }
+
+void GatherResource(Game& game, const TypeCode& type) {
+    const Attempt attempt = ChooseAttempt(game.s, type);
     if (attempt.outcome == kToolDoesNothing) return;
     if (attempt.outcome != kToolWorksOnly && YieldRoll(game, attempt.outcome)) OfferItem(game, attempt.item, kOfferAsk);
     CountWork(game);

@@ -29,8 +29,6 @@ std::int64_t CountLines(const std::vector<char>& bytes) {
     return lines;
 }
 
-std::int64_t FileLine(Layer layer, std::int64_t row) { return FileLineOf(layer, row); }
-
 // Only the Earth and Object layers can end the game: what the other layers
 // hold is read where the hero steps, and a code there that means nothing
 // does nothing.
@@ -44,16 +42,16 @@ public:
         : map_(map), storedUpTo_(storedUpTo), faults_(faults) {}
 
     // Lines the file lost are reported once, as a whole, not cell by cell.
-    bool Stored(Layer layer, std::int32_t row) const { return FileLine(layer, row) <= storedUpTo_; }
+    bool Stored(Layer layer, std::int32_t row) const { return FileLineOf(layer, row) <= storedUpTo_; }
 
     void Cell(Layer layer, std::int32_t row, std::int32_t column, std::string_view code, std::string message,
               Severity severity = Severity::Fault) {
-        faults_.push_back({FileLine(layer, row), poekhali::FileCharOf(column), row, column, layer, std::string(code),
+        faults_.push_back({FileLineOf(layer, row), poekhali::FileCharOf(column), row, column, layer, std::string(code),
                            std::move(message), severity});
     }
 
     void Line(Layer layer, std::int32_t row, std::int64_t fileColumn, std::string found, std::string message) {
-        faults_.push_back({FileLine(layer, row), fileColumn, row, -1, layer, std::move(found), std::move(message),
+        faults_.push_back({FileLineOf(layer, row), fileColumn, row, -1, layer, std::move(found), std::move(message),
                            LayerSeverity(layer)});
     }
 
@@ -179,7 +177,7 @@ std::vector<MapFault> CheckMapBytes(const std::vector<char>& bytes, const std::s
 
     // The last line of the file is never stored: a file that ends with the
     // last Subject line loses it; a shorter one loses whole row groups.
-    const std::int64_t lastLayerLine = FileLine(Layer::Subject, map.MapMaxY);
+    const std::int64_t lastLayerLine = FileLineOf(Layer::Subject, map.MapMaxY);
     const std::int64_t storedUpTo = std::min(totalLines - 1, lastLayerLine);  // last stored file line
     if (totalLines == lastLayerLine) {
         faults.push_back({totalLines, 0, map.MapMaxY, -1, Layer::Subject, "",

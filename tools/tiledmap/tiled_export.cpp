@@ -63,6 +63,17 @@ void WriteProperty(QXmlStreamWriter& xml, const char* name, const QString& value
     xml.writeEndElement();
 }
 
+// The opening every file for Tiled shares: indented XML, the root element
+// and the format version Tiled 1.8 writes itself.
+void StartTiledDocument(QXmlStreamWriter& xml, const char* root) {
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeStartElement(root);
+    xml.writeAttribute("version", "1.8");
+    xml.writeAttribute("tiledversion", "1.8.2");
+}
+
 void Save(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -76,12 +87,7 @@ void SaveImage(const QString& path, const QImage& image) {
 void WriteTileset(const QString& dir, const TilesetFile& set) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement("tileset");
-    xml.writeAttribute("version", "1.8");
-    xml.writeAttribute("tiledversion", "1.8.2");
+    StartTiledDocument(xml, "tileset");
     xml.writeAttribute("name", set.name);
     xml.writeAttribute("tilewidth", QString::number(set.tileSize.width()));
     xml.writeAttribute("tileheight", QString::number(set.tileSize.height()));
@@ -409,12 +415,7 @@ QString LayerText(const std::vector<std::uint32_t>& gids, std::int64_t width, La
 QByteArray MapXml(const Grid& grid, const std::vector<TilesetFile>& sets, LayerData data) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement("map");
-    xml.writeAttribute("version", "1.8");
-    xml.writeAttribute("tiledversion", "1.8.2");
+    StartTiledDocument(xml, "map");
     xml.writeAttribute("orientation", "orthogonal");
     xml.writeAttribute("renderorder", "right-down");
     xml.writeAttribute("width", QString::number(grid.width));
