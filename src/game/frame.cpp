@@ -8,11 +8,14 @@
 namespace poekhali {
 
 void DrawFrame(Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
-    ClearAndDrawMap(game, sprites, canvas, kMapBackground);
+    FrameRecipe& recipe = canvas.changed.StartFrame();
+    ClearAndDrawMap(game, sprites, canvas, kMapBackground, &recipe);
     if (canvas.printer) {
-        if (game.s.ConsoleOn == kTrue) DrawConsole(game, *canvas.printer);
-        if (game.s.OverlayOn == kTrue) DrawOverlay(game, *canvas.printer);
+        RecipePrinter printer(*canvas.printer, recipe);
+        if (game.s.ConsoleOn == kTrue) DrawConsole(game, printer);
+        if (game.s.OverlayOn == kTrue) DrawOverlay(game, printer);
     }
+    canvas.changed.FinishFrame();
     if (game.s.OverlayPage == 2) game.s.FrameCount = AddI32(game.s.FrameCount, 1, "FrameCount");
 }
 

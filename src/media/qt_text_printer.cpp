@@ -101,9 +101,13 @@ void QtTextPrinter::SetFont(const std::string& face, double points, bool bold) {
     font_.setPointSizeF(points > 0 ? points : 1);
     font_.setBold(bold);
     metricsStale_ = true;
+    keyStale_ = true;
 }
 
-void QtTextPrinter::SetTextColor(Rgb colour) { colour_ = colour & 0xFFFFFFu; }
+void QtTextPrinter::SetTextColor(Rgb colour) {
+    if ((colour & 0xFFFFFFu) != colour_) keyStale_ = true;
+    colour_ = colour & 0xFFFFFFu;
+}
 
 void QtTextPrinter::SetTextPos(std::int32_t x, std::int32_t y) {
     x_ = x;
@@ -134,6 +138,8 @@ void QtTextPrinter::UpdateMetrics(const QImage& device) {
 }
 
 void QtTextPrinter::PrintByQt(const QString& text) {
+    // Qt may reach any row with a glyph.
+    printed_ = RowBand{0, target_.height};
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(colour_));
@@ -240,25 +246,38 @@ bool QtTextPrinter::BlendMatchesQt() {
 }
 
 void QtTextPrinter::Print(std::string_view utf8) {
+    printed_ = RowBand{0, 0};
     if (utf8.empty()) return;
     WrapTarget();
     if (image_.isNull()) return;
     UpdateMetrics(image_);
-    const QString text = Printable(utf8);
     if (!keepLines_ || !BlendMatchesQt()) {
-        PrintByQt(text);
+        PrintByQt(Printable(utf8));
         return;
     }
-    std::string key = face_ + '\x1F' + std::to_string(points_) + (bold_ ? "b" : "") + '\x1F' +
-                      std::to_string(colour_) + '\x1F';
-    key.append(utf8);
-    auto it = lines_.find(key);
+    // The font and colour part of the key changes only with them.
+    if (keyStale_) {
+        keyPrefix_ = face_ + '\x1F' + std::to_string(points_) + (bold_ ? "b" : "") + '\x1F' + std::to_string(colour_) +
+                     '\x1F';
+        keyStale_ = false;
+    }
+    key_.assign(keyPrefix_);
+    key_.append(utf8);
+    auto it = lines_.find(key_);
     if (it == lines_.end()) {
         if (lines_.size() >= kKeptLines) lines_.clear();
-        it = lines_.emplace(std::move(key), RenderLine(text)).first;
+        it = lines_.emplace(key_, RenderLine(Printable(utf8))).first;
     }
-    if (it->second.byQt) PrintByQt(text);
-    else BlendLine(it->second);
+    if (it->second.byQt) {
+        PrintByQt(Printable(utf8));
+        return;
+    }
+    BlendLine(it->second);
+    printed_ = RowBand{static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{y_} + it->second.top, 0, target_.height)),
+                       static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                           std::int64_t{y_} + it->second.top + it->second.height, 0, target_.height))};
 }
+
+RowBand QtTextPrinter::LastPrintedRows() const { return printed_; }
 
 }  // namespace poekhali

@@ -34,6 +34,7 @@ public:
     // Glyphs only, the top-left of the text cell at the position, clipped to
     // the surface.
     void Print(std::string_view utf8) override;
+    RowBand LastPrintedRows() const override;
 
     // Whether lines are kept and blended: asked for, and Qt's blend checked to
     // be the one used here (known after the first line printed).
@@ -80,6 +81,10 @@ private:
     Rgb colour_ = 0;
     std::int32_t x_ = 0;
     std::int32_t y_ = 0;
+    RowBand printed_;
+    std::string keyPrefix_;  // of the font and colour
+    bool keyStale_ = true;
+    std::string key_;
 };
 
 }  // namespace poekhali

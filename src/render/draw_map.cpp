@@ -204,7 +204,8 @@ void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     DrawHeroFigure(game, sprites, canvas);
 }
 
-void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, Rgb background) {
+void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, Rgb background,
+                     FrameRecipe* recipe) {
     ViewCells cells;
     try {
         ReadViewCells(game, sprites, cells);
@@ -212,6 +213,23 @@ void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& can
         // The view was cleared before the map failed.
         Clear(canvas.picMap, background);
         throw;
+    }
+    if (recipe) {
+        recipe->width = canvas.picMap.width;
+        recipe->height = canvas.picMap.height;
+        recipe->sprites = &sprites;
+        recipe->columns = kViewColumns;
+        recipe->cellWidth = kCellWidth;
+        recipe->cellHeight = kCellHeight;
+        recipe->tiles.resize(cells.size());
+        recipe->figures.resize(cells.size());
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            recipe->tiles[k] = cells[k].tile;
+            recipe->figures[k] = cells[k].figure;
+        }
+        recipe->hero = &sprites.HeroFigure(game.s.HeroDir);
+        recipe->heroX = game.s.HeroPixelX;
+        recipe->heroY = game.s.HeroPixelY;
     }
     MarkFiguresWithTerrain(cells);
     DrawBands(cells, canvas.picMap, &background);

@@ -14,8 +14,10 @@ inline constexpr std::int32_t kViewColumns = 17;  // column 16 lies beyond the v
 
 void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas);
 // Clear(picMap, background) followed by DrawMap, with the same pixels and the
-// same errors, in one walk over the surface instead of two.
-void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, Rgb background);
+// same errors, in one walk over the surface instead of two. With a recipe,
+// notes in it what the view was drawn from.
+void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, Rgb background,
+                     FrameRecipe* recipe = nullptr);
 void DrawEarthCell(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, std::int32_t column,
                    std::int32_t row, std::int32_t x, std::int32_t y);
 void DrawObjectCell(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, std::int32_t column,

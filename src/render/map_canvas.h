@@ -2,6 +2,7 @@
 // The map view's surface, picMap, composed off screen and shown whole, and
 // the printer for its text. The masked copies read the sprites straight from
 // their sets, so no scratch surfaces stand between.
+#include "render/frame_rows.h"
 #include "render/surface.h"
 #include "render/text_printer.h"
 
@@ -14,6 +15,9 @@ inline constexpr Rgb kMapBackground = MakeRgb(0, 128, 128);
 struct MapCanvas {
     Surface picMap{kMapViewWidth, kMapViewHeight, kMapBackground};
     TextPrinter* printer = nullptr;  // may be null where no text is wanted
+    // The rows of picMap that frames drawn by DrawFrame may have changed
+    // since the screen was last given it.
+    ChangedRows changed;
 };
 
 }  // namespace poekhali

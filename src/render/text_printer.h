@@ -2,6 +2,7 @@
 // Text on the map view: the surface's font, text colour, text position and
 // print operations. The window layer prints with real fonts; tests record.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ public:
     // Draws glyphs only, with the top-left of the text at the text position;
     // the background is left untouched and the text is cut at the surface's edge.
     virtual void Print(std::string_view utf8) = 0;
+    // The surface's rows that the last Print may have changed; a printer that
+    // cannot tell answers every row.
+    virtual RowBand LastPrintedRows() const {
+        return RowBand{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    }
 };
 
 }  // namespace poekhali

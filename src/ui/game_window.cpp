@@ -96,7 +96,8 @@ void GameWindow::SyncControls() {
 
 void GameWindow::Timer1Tick() {
     Handle([this] { DrawFrame(game_, sprites_, canvas_); });
-    layout_->picMap->SetFrame(canvas_.picMap);
+    layout_->picMap->SetFrame(canvas_.picMap, canvas_.changed.RowsToCompare());
+    canvas_.changed.Shown();
 }
 
 void GameWindow::Timer2Tick() {

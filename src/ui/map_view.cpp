@@ -22,7 +22,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void MapView::SetFrame(const Surface& surface) {
+void MapView::SetFrame(const Surface& surface, const std::vector<std::uint8_t>* rows) {
     // A copy of the finished frame: the widget only ever paints whole frames.
     // The copy goes into the image of the last frame, which is allocated
     // again only when the size changes: a new image of a megabyte on every
@@ -35,17 +35,21 @@ void MapView::SetFrame(const Surface& surface) {
         }
         frame_.fill(0u);
         update();
+        rows = nullptr;
     }
     if (frame_.isNull()) return;
     // Only the rows that differ from the frame on screen are copied and sent
     // to the screen again: standing still, the new frame is the one shown and
     // nothing is repainted; walking inside the view, only the rows round the
-    // hero change. What is on screen is always one whole frame.
+    // hero change. What is on screen is always one whole frame. Rows the
+    // caller knows to be unchanged are not even compared.
+    if (rows && rows->size() != static_cast<std::size_t>(surface.height)) rows = nullptr;
     const std::size_t rowBytes = static_cast<std::size_t>(surface.width) * 4;
     const auto stride = static_cast<std::size_t>(frame_.bytesPerLine());
     uchar* bits = frame_.bits();
     std::int32_t first = -1, last = -1;
     for (std::int32_t y = 0; y < surface.height; ++y) {
+        if (rows && !(*rows)[static_cast<std::size_t>(y)]) continue;
         uchar* shown = bits + stride * static_cast<std::size_t>(y);
         if (std::memcmp(shown, surface.Row(y), rowBytes) == 0) continue;
         std::memcpy(shown, surface.Row(y), rowBytes);

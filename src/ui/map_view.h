@@ -3,6 +3,8 @@
 // keyboard once clicked or reached by Tab, never at the window's opening.
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "render/surface.h"
 #include "ui/sharp_picture.h"
@@ -13,7 +15,9 @@ class MapView : public QWidget {
     Q_OBJECT
 public:
     explicit MapView(QWidget* parent);
-    void SetFrame(const Surface& surface);
+    // Shows `surface` as the new frame. With `rows` (a flag per row of the
+    // surface), only the flagged rows may differ from the last frame given.
+    void SetFrame(const Surface& surface, const std::vector<std::uint8_t>* rows = nullptr);
 
 signals:
     void keyDown(int keyCode);         // arrows and Space, as the rules' key codes

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "media/qt_text_printer.h"
@@ -212,6 +213,53 @@ TEST(QtTextPrinter, AKeptLineIsItsTextInItsFontAndColour) {
     EXPECT_NE(a.pixels, white.pixels) << "size";
     print(a, "Courier New", 11, true, kWhite);
     EXPECT_EQ(a.pixels, white.pixels) << "the first line again";
+}
+
+// The rows a line may change, as the printer reports them for the map view's
+// row comparison: every changed pixel lies inside, and a kept line names its
+// own rows, not the whole surface.
+TEST(QtTextPrinter, LastPrintedRowsHoldEveryChangedPixel) {
+    Surface ground(560, 504);
+    std::uint32_t v = 0x9E3779B9u;
+    for (std::uint32_t& p : ground.pixels) {
+        v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+        p = 0xFF000000u | (v & 0xFFFFFFu);
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        int x, y;
+        bool wholeSurface;  // printed by Qt: any row may change
+    } cases[] = {
+        {"middle", "Command: gm on", 8, 200, false},
+        {"cut at the top", "FPS: 97", 480, -7, false},
+        {"cut at the foot", "Жж Ёё gj", 20, 497, false},
+        {"above the surface", "MMMM", 20, -60, false},
+        {"a line too long to keep", std::string(700, 'W'), 0, 100, true},
+    };
+    Surface target = ground;
+    QtTextPrinter printer(target);
+    printer.SetFont("Courier New", 11, true);
+    printer.SetTextColor(kWhite);
+    for (const Case& c : cases) {
+        target = ground;
+        printer.SetTextPos(c.x, c.y);
+        printer.Print(c.text);
+        const RowBand rows = printer.LastPrintedRows();
+        for (int y = 0; y < target.height; ++y) {
+            if (std::memcmp(target.Row(y), ground.Row(y), 4 * 560) == 0) continue;
+            EXPECT_TRUE(y >= rows.top && y < rows.bottom)
+                << c.name << ": row " << y << " outside " << rows.top << ".." << rows.bottom;
+        }
+        if (c.wholeSurface) {
+            EXPECT_LE(rows.top, 0) << c.name;
+            EXPECT_GE(rows.bottom, target.height) << c.name;
+        } else {
+            EXPECT_LE(rows.bottom - rows.top, 60) << c.name;
+        }
+    }
+    printer.Print("");
+    EXPECT_EQ(printer.LastPrintedRows().bottom - printer.LastPrintedRows().top, 0) << "nothing printed";
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// Which rows of the map view may differ from the frame last shown. Every
+// frame is drawn whole; what each row's pixels come from is noted on the way
+// (the tiles and figures of the cells, the hero, the printed lines), and
+// two frames drawn from the same things in a row have the same pixels there.
+// So the window compares and copies only the rows whose things changed,
+// instead of reading a megabyte of pixels twice at every tick to find that
+// nothing did.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render/sprite_figure.h"
+#include "render/surface.h"
+#include "render/text_printer.h"
+
+namespace poekhali {
+
+struct SpriteSets;
+
+// What a frame of the view was drawn from.
+struct FrameRecipe {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    const SpriteSets* sprites = nullptr;
+    // Cell by cell, row by row: the terrain tile and the object's figure
+    // (null where none is drawn), at their places in the grid.
+    std::vector<const Surface*> tiles;
+    std::vector<const SpriteFigure*> figures;
+    std::int32_t columns = 0;
+    std::int32_t cellWidth = 0;
+    std::int32_t cellHeight = 0;
+    const SpriteFigure* hero = nullptr;
+    std::int32_t heroX = 0;
+    std::int32_t heroY = 0;
+    // The printed lines in order: everything that decides their pixels, and
+    // the rows they may change.
+    struct Text {
+        std::string what;
+        RowBand rows;
+        bool operator==(const Text& o) const {
+            return what == o.what && rows.top == o.rows.top && rows.bottom == o.rows.bottom;
+        }
+    };
+    std::vector<Text> texts;
+    bool drawn = false;  // the frame was finished
+};
+
+// Sets to 1 the flag of every row of [0, rows.size()) whose pixels may differ
+// between a frame drawn from `before` and one drawn from `after`.
+void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows);
+
+// Prints through another printer and notes each line in a recipe.
+class RecipePrinter final : public TextPrinter {
+public:
+    RecipePrinter(TextPrinter& printer, FrameRecipe& recipe) : printer_(printer), recipe_(recipe) {}
+    void SetFont(const std::string& face, double points, bool bold) override;
+    void SetTextColor(Rgb colour) override;
+    void SetTextPos(std::int32_t x, std::int32_t y) override;
+    void Print(std::string_view utf8) override;
+    RowBand LastPrintedRows() const override { return printer_.LastPrintedRows(); }
+
+private:
+    TextPrinter& printer_;
+    FrameRecipe& recipe_;
+    std::string font_;
+    Rgb colour_ = 0;
+    std::int32_t x_ = 0;
+    std::int32_t y_ = 0;
+};
+
+// The rows of a view surface that may differ from the frame last shown.
+class ChangedRows {
+public:
+    // The recipe of the frame about to be drawn, empty.
+    FrameRecipe& StartFrame();
+    // The frame was drawn whole: its rows that differ from the last frame
+    // drawn join those still to be shown.
+    void FinishFrame();
+    // The flags of the rows to compare with the frame on screen, one per
+    // row; null when every row must be (no frame shown yet, a frame left
+    // half drawn by a fault, or a surface of another size).
+    const std::vector<std::uint8_t>* RowsToCompare() const;
+    // The surface as it stands was shown.
+    void Shown();
+
+private:
+    FrameRecipe last_;  // of the surface's pixels, when last_.drawn
+    FrameRecipe next_;
+    bool open_ = false;
+    bool everyRow_ = true;
+    std::vector<std::uint8_t> rows_;
+};
+
+}  // namespace poekhali
