@@ -7,7 +7,8 @@
 # screenshot in /tmp/poekhali_fps.png. With PROFILE=1 it also records where
 # the game's CPU goes (perf, from Debian's linux-perf) into
 # /tmp/poekhali_standing.perf and /tmp/poekhali_walking.perf; read them with
-# perf report -i FILE --no-children.
+# perf report -i FILE --no-children. PERF_CALL_GRAPH=dwarf gives whole call
+# chains through libraries built without frame pointers (larger files).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/deps.sh"
@@ -55,7 +56,7 @@ import -window root -crop 800x600+0+0 /tmp/poekhali_fps.png
 perfPid=""
 profile() {
   if [ -n "${PROFILE:-}" ]; then
-    perf record -q -g -p "$pid" -o "/tmp/poekhali_$1.perf" -- sleep 10 >/dev/null 2>&1 &
+    perf record -q --call-graph "${PERF_CALL_GRAPH:-fp}" -p "$pid" -o "/tmp/poekhali_$1.perf" -- sleep 10 >/dev/null 2>&1 &
     perfPid=$!
   fi
 }
