@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the release game's own cost under Xvfb with the shipped world:
 # the frame rate the overlay shows (a screenshot of page 2), and the CPU time
-# (utime + stime from /proc/PID/stat) over 10 s standing and 10 s walking.
+# its threads ran (the scheduler's count from /proc/PID/task/*/schedstat;
+# utime + stime from /proc/PID/stat beside it) over 10 s standing and 10 s
+# walking.
 #   tools/measure_game.sh [game executable]     (default build/poekhali)
 # Needs xvfb, xdotool, imagemagick (import). Prints the figures and leaves the
 # screenshot in /tmp/poekhali_fps.png. With PROFILE=1 it also records where
@@ -46,6 +48,12 @@ xdotool type --window "$win" --delay 30 "gm on"
 xdotool key --window "$win" Return
 xdotool key --window "$win" space
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# The time the game's threads ran (ns), as the scheduler counts it: exact,
+# where utime + stime are sampled at the kernel's clock ticks, coarse and
+# noisy for a program that wakes for a fraction of a millisecond 100 times
+# a second.
+ran() { cat /proc/$pid/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+now() { date +%s%N; }
 # Time the game's threads spent runnable but waiting for a core (ns): on a
 # shared machine this, not the game's own work, is what costs frames.
 waited() { cat /proc/$pid/task/*/schedstat | awk '{ s += $2 } END { printf "%.0f\n", s }'; }
@@ -62,25 +70,28 @@ profile() {
 }
 profiled() { if [ -n "$perfPid" ]; then wait "$perfPid" || true; perfPid=""; fi; }
 profile standing
-w0="$(waited)"; t0="$(ticks)"; sleep 10; t1="$(ticks)"; w1="$(waited)"
+w0="$(waited)"; t0="$(ticks)"; r0="$(ran)"; c0="$(now)"; sleep 10; t1="$(ticks)"; r1="$(ran)"; c1="$(now)"; w1="$(waited)"
 stand=$(( t1 - t0 ))
+standRan=$(( r1 - r0 )); standWall=$(( c1 - c0 ))
 standWait=$(( (w1 - w0) / 1000000 ))
 # Walking: hold the arrow keys in turns, left and right, for 10 s.
 profiled
 profile walking
-w0="$(waited)"; t0="$(ticks)"
+w0="$(waited)"; t0="$(ticks)"; r0="$(ran)"; c0="$(now)"
 for i in 1 2 3 4 5; do
   xdotool keydown --window "$win" Right; sleep 1; xdotool keyup --window "$win" Right
   xdotool keydown --window "$win" Left; sleep 1; xdotool keyup --window "$win" Left
 done
-t1="$(ticks)"; w1="$(waited)"
+t1="$(ticks)"; r1="$(ran)"; c1="$(now)"; w1="$(waited)"
 walk=$(( t1 - t0 ))
+walkRan=$(( r1 - r0 )); walkWall=$(( c1 - c0 ))
 walkWait=$(( (w1 - w0) / 1000000 ))
 import -window root -crop 800x600+0+0 /tmp/poekhali_walk.png
 profiled
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-awk -v s="$stand" -v w="$walk" -v hz="$hz" -v sw="$standWait" -v ww="$walkWait" 'BEGIN {
-  printf "CPU over 10 s standing: %.2f s (%.1f%% of one core); waited for a core %d ms\n", s / hz, 100 * s / hz / 10, sw
-  printf "CPU over 10 s walking:  %.2f s (%.1f%% of one core); waited for a core %d ms\n", w / hz, 100 * w / hz / 10, ww
+awk -v s="$stand" -v w="$walk" -v hz="$hz" -v sw="$standWait" -v ww="$walkWait" \
+    -v sr="$standRan" -v swall="$standWall" -v wr="$walkRan" -v wwall="$walkWall" 'BEGIN {
+  printf "CPU standing: %.1f%% of one core (%.3f s run in %.2f s); sampled at clock ticks %.1f%%; waited for a core %d ms\n", 100 * sr / swall, sr / 1e9, swall / 1e9, 100 * s / hz / (swall / 1e9), sw
+  printf "CPU walking:  %.1f%% of one core (%.3f s run in %.2f s); sampled at clock ticks %.1f%%; waited for a core %d ms\n", 100 * wr / wwall, wr / 1e9, wwall / 1e9, 100 * w / hz / (wwall / 1e9), ww
 }'
 echo "frame rate: read \"FPS: N\" near (487, 15) of /tmp/poekhali_fps.png (3 s after page 2) and /tmp/poekhali_walk.png (after walking)"
