@@ -6,6 +6,7 @@
 
 #include "bench_maps.h"
 #include "render/draw_map.h"
+#include "render/sprite_figure.h"
 #include "media/qt_text_printer.h"
 #include "core/checked.h"
 #include "game/frame.h"
@@ -44,6 +45,24 @@ void BM_DrawFrame(benchmark::State& state) {
     RunFrames(state, *game, canvas);
 }
 BENCHMARK(BM_DrawFrame)->ArgName("map")->Arg(20)->Arg(1000);
+
+// The frame of BM_DrawFrame/map:20 with the view rows written in blocks of
+// each width this processor has (0: AVX-512, 1: AVX2, 2: plain), to compare
+// them; a width the processor lacks is skipped.
+void BM_DrawFrameBlocks(benchmark::State& state) {
+    const auto width = static_cast<BlockWidth>(state.range(0));
+    const std::vector<BlockWidth> here = BlockWidthsHere();
+    if (std::find(here.begin(), here.end(), width) == here.end()) {
+        state.SkipWithError("this processor lacks these blocks");
+        return;
+    }
+    auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
+    MapCanvas canvas;
+    UseBlockWidth(width);
+    RunFrames(state, *game, canvas);
+    UseBlockWidth(here.front());
+}
+BENCHMARK(BM_DrawFrameBlocks)->ArgName("width")->DenseRange(0, 2);
 
 // Every view cell holds an object, cycling through all 157 pictures, the
 // large ones included: the most overdraw a map can ask for.

@@ -42,10 +42,14 @@ std::int32_t PictureNumber(const Game& game, Layer layer, std::int32_t row, std:
             std::string("не номер картинки набора ") + set + " (есть 0.." + std::to_string(count - 1) + ")");
 }
 
-// The terrain picture of a cell: its Earth code must name one.
-std::int32_t EarthNumber(const Game& game, std::int32_t column, std::int32_t row) {
-    const std::string_view code = CellCode(ViewLine(game, Layer::Earth, row), column);
+// The terrain picture of a cell: its Earth code must name one. `line` is
+// the row's Earth line.
+std::int32_t EarthNumber(const Game& game, std::string_view line, std::int32_t column, std::int32_t row) {
+    const std::string_view code = CellCode(line, column);
     return PictureNumber(game, Layer::Earth, row, column, code, ReadEarthCode(code), kEarthPictures, "imgEarth");
+}
+std::int32_t EarthNumber(const Game& game, std::int32_t column, std::int32_t row) {
+    return EarthNumber(game, ViewLine(game, Layer::Earth, row), column, row);
 }
 const Surface& EarthPicture(const Game& game, const SpriteSets& sprites, std::int32_t column, std::int32_t row) {
     return sprites.Earth(EarthNumber(game, column, row));
@@ -53,10 +57,13 @@ const Surface& EarthPicture(const Game& game, const SpriteSets& sprites, std::in
 
 // The object picture of a cell, or -1 where nothing is drawn (a closed or
 // blank cell, or a code cut off whole by the line's end).
-std::int32_t ObjectNumber(const Game& game, std::int32_t column, std::int32_t row) {
-    const std::string_view code = CellCode(ViewLine(game, Layer::Object, row), column);
+std::int32_t ObjectNumber(const Game& game, std::string_view line, std::int32_t column, std::int32_t row) {
+    const std::string_view code = CellCode(line, column);
     return PictureNumber(game, Layer::Object, row, column, code, ReadObjectCode(code), kObjectPictures,
                          "imgObjectPic");
+}
+std::int32_t ObjectNumber(const Game& game, std::int32_t column, std::int32_t row) {
+    return ObjectNumber(game, ViewLine(game, Layer::Object, row), column, row);
 }
 
 }  // namespace
@@ -108,15 +115,21 @@ using ViewCells = std::array<ViewCell, kViewRows * kViewColumns>;
 void ReadViewCells(const Game& game, const SpriteSets& sprites, ViewCells& cells) {
     const std::int32_t mapX = game.s.MapX;
     const std::int32_t mapY = game.s.MapY;
-    for (std::int32_t i = 0; i < kViewRows; ++i)
+    // Each row's line is looked up once; a row outside the map fails there,
+    // before any of its cells, as its first cell would.
+    for (std::int32_t i = 0; i < kViewRows; ++i) {
+        const std::string_view line = ViewLine(game, Layer::Earth, mapY + i);
         for (std::int32_t j = 0; j < kViewColumns; ++j)
-            cells[i * kViewColumns + j].tile = &sprites.EarthTile(EarthNumber(game, mapX + j, mapY + i));
-    for (std::int32_t i = 0; i < kViewRows; ++i)
+            cells[i * kViewColumns + j].tile = &sprites.EarthTile(EarthNumber(game, line, mapX + j, mapY + i));
+    }
+    for (std::int32_t i = 0; i < kViewRows; ++i) {
+        const std::string_view line = ViewLine(game, Layer::Object, mapY + i);
         for (std::int32_t j = 0; j < kViewColumns; ++j) {
-            const std::int32_t n = ObjectNumber(game, mapX + j, mapY + i);
+            const std::int32_t n = ObjectNumber(game, line, mapX + j, mapY + i);
             if (n < 0) continue;
             cells[i * kViewColumns + j].figure = &sprites.ObjectFigure(n);
         }
+    }
 }
 
 // The figures that may be drawn in the same pass as their cell's terrain,
@@ -160,6 +173,12 @@ void MarkFiguresWithTerrain(ViewCells& cells) {
 // an object reaching over a neighbouring cell; and the band stays in the cache
 // while it is drawn over. The last band runs to the surface's foot.
 void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
+    // The cells of the object pass, in its order: those whose figure is not
+    // drawn with the terrain (on most views, none).
+    std::array<std::int32_t, kViewRows * kViewColumns> objectPass;
+    std::size_t objectCount = 0;
+    for (std::int32_t k = 0; k < kViewRows * kViewColumns; ++k)
+        if (cells[k].figure && !cells[k].withTerrain) objectPass[objectCount++] = k;
     for (std::int32_t band = 0; band < kViewRows; ++band) {
         const RowBand rows{kCellHeight * band, band + 1 < kViewRows ? kCellHeight * (band + 1)
                                                                     : std::max(dst.height, kCellHeight * (band + 1))};
@@ -183,14 +202,13 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
         for (std::int32_t j = 0; j < kViewColumns; ++j)
             if (figures[j] && !figures[j]->mixes.empty())
                 DrawFigureMixes(dst, kCellWidth * j, kCellHeight * band, *figures[j], rows);
-        for (std::int32_t i = 0; i <= band; ++i)
-            for (std::int32_t j = 0; j < kViewColumns; ++j) {
-                const ViewCell& cell = cells[i * kViewColumns + j];
-                const SpriteFigure* figure = cell.figure;
-                if (!figure || cell.withTerrain || kCellHeight * i + figure->boxY + figure->boxHeight <= rows.top)
-                    continue;
-                DrawFigure(dst, kCellWidth * j, kCellHeight * i, *figure, rows);
-            }
+        for (std::size_t k = 0; k < objectCount; ++k) {
+            const std::int32_t i = objectPass[k] / kViewColumns, j = objectPass[k] % kViewColumns;
+            if (i > band) break;
+            const SpriteFigure* figure = cells[objectPass[k]].figure;
+            if (kCellHeight * i + figure->boxY + figure->boxHeight <= rows.top) continue;
+            DrawFigure(dst, kCellWidth * j, kCellHeight * i, *figure, rows);
+        }
     }
 }
 

@@ -6,6 +6,14 @@
 
 #include "render/pixel_loop.h"
 
+// The strips of the map view are drawn with AVX-512 or AVX2 where the
+// processor has them, chosen when drawn.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define POEKHALI_WIDE_BLOCKS 1
+#else
+#define POEKHALI_WIDE_BLOCKS 0
+#endif
+
 namespace poekhali {
 
 namespace {
@@ -141,6 +149,11 @@ SpriteFigure MakeSpriteFigure(const Surface& mask, const Surface& picture, std::
             else if (p.kind == PixelKind::Mix)
                 figure.mixes.push_back(SpriteFigure::Mix{x, y, p.notMask, p.picture});
         }
+    figure.rows = Surface(figure.width, figure.boxHeight);
+    std::fill(figure.rows.pixels.begin(), figure.rows.pixels.end(), 0u);
+    for (std::int32_t y = 0; y < figure.boxHeight; ++y)
+        std::copy_n(figure.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(figure.boxWidth),
+                    figure.boxWidth, figure.rows.Row(y) + left);
     return figure;
 }
 
@@ -218,6 +231,185 @@ void DrawTilesThenFigures(Surface& dst, std::int32_t x0, std::int32_t y, std::in
         if (figures[k]) DrawFigure(dst, x0 + cellWidth * k, y, *figures[k], band);
 }
 
+// DrawCellStrip in blocks of whole registers: each view row is written in
+// blocks from the strip's left edge, which on the map view starts a cache
+// line, so that no store is split between two lines and no row is cut at its
+// cells' edges. A block's pixels come from at most two neighbouring cells:
+// each cell's tile row and figure row are read a whole block at a time at the
+// block's place in the cell, reaching at most a block minus one pixel past
+// either end of the row, inside the storage's margins; a mask of lanes picks
+// the two cells' pixels, and the figure's pixel is taken where its alpha is
+// set.
+
+// The widest block, in pixels: a cache line.
+constexpr std::int32_t kWidestBlock = 16;
+static_assert(kWidestBlock <= kPixelMargin, "a block read from a row's last pixel stays in its storage");
+// The widest cell and the widest strip drawn by blocks.
+constexpr std::int32_t kWidestBlockCell = 64;
+constexpr std::int64_t kWidestBlockStrip = 1024;
+
+// One block of a view row: the lanes below `split` from cell `first` at its
+// column `firstColumn`, the others from cell `second` at its column
+// `secondColumn` (the same cell and column when the block lies in one cell).
+struct StripBlock {
+    std::int32_t out;  // the block's first pixel, from the strip's first drawn pixel
+    std::int32_t first, second;
+    std::int32_t firstColumn, secondColumn;
+    std::int32_t split;
+};
+
+// A row of no figure, wide enough for any cell drawn by blocks.
+const std::uint32_t* NoFigureRow() {
+    static const Surface row = [] {
+        Surface r(kWidestBlockCell, 1);
+        std::fill(r.pixels.begin(), r.pixels.end(), 0u);
+        return r;
+    }();
+    return row.Row(0);
+}
+
+// Whether DrawCellStrip may draw by blocks: tiles that all fill their cells,
+// cells from the widest block to kWidestBlockCell wide, figures inside their
+// cells with rows at least a cell wide, and a strip of at least the widest
+// block and at most kWidestBlockStrip on the surface. The same on every
+// processor, whatever its blocks.
+bool CanDrawByBlocks(const Surface& dst, std::int32_t x0, std::int32_t cellWidth, const Surface* const* tiles,
+                     const SpriteFigure* const* figures, std::int32_t count) {
+    if (cellWidth < kWidestBlock || cellWidth > kWidestBlockCell || count > 64) return false;
+    const std::int64_t left = std::max<std::int64_t>(x0, 0),
+                       right = std::min<std::int64_t>(std::int64_t{x0} + std::int64_t{cellWidth} * count, dst.width);
+    if (right - left < kWidestBlock || right - left > kWidestBlockStrip) return false;
+    for (std::int32_t j = 0; j < count; ++j) {
+        if (tiles[j]->width != cellWidth || tiles[j]->height != tiles[0]->height) return false;
+        if (const SpriteFigure* f = figures[j];
+            f && f->boxWidth > 0 && (f->boxX + f->boxWidth > cellWidth || f->rows.width < cellWidth))
+            return false;
+    }
+    return true;
+}
+
+template <int Lanes>
+struct Lanes32;
+template <>
+struct Lanes32<4> {
+    using Type = std::int32_t __attribute__((vector_size(16)));
+};
+template <>
+struct Lanes32<8> {
+    using Type = std::int32_t __attribute__((vector_size(32)));
+};
+template <>
+struct Lanes32<16> {
+    using Type = std::int32_t __attribute__((vector_size(64)));
+};
+
+// Inlined into each drawing function, so that the registers are those of its
+// instructions.
+template <class Pixels>
+__attribute__((always_inline)) inline Pixels LoadPixels(const std::uint32_t* p) {
+    Pixels b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+// The rows [top, bottom) of the strip in blocks of `Lanes` pixels.
+template <int Lanes>
+__attribute__((always_inline)) inline void DrawBlocks(Surface& dst, std::int32_t x0, std::int32_t y,
+                                                      std::int32_t cellWidth, const Surface* const* tiles,
+                                                      const SpriteFigure* const* figures, std::int32_t count,
+                                                      std::int64_t top, std::int64_t bottom) {
+    using Pixels = typename Lanes32<Lanes>::Type;
+    Pixels lane;
+    for (int i = 0; i < Lanes; ++i) lane[i] = i;
+    const std::int64_t left = std::max<std::int64_t>(x0, 0),
+                       right = std::min<std::int64_t>(std::int64_t{x0} + std::int64_t{cellWidth} * count, dst.width);
+    // The blocks of a view row, the last one overlapping the one before it
+    // where the strip is no whole number of blocks: those pixels are written
+    // twice, the same both times, since nothing is read from the view.
+    std::array<StripBlock, kWidestBlockStrip / Lanes + 1> blocks;
+    std::size_t used = 0;
+    for (std::int64_t at = left;; at += Lanes) {
+        const std::int64_t out = std::min<std::int64_t>(at, right - Lanes), inStrip = out - x0;
+        StripBlock& b = blocks[used++];
+        b.out = static_cast<std::int32_t>(out - left);
+        b.first = static_cast<std::int32_t>(inStrip / cellWidth);
+        b.firstColumn = static_cast<std::int32_t>(inStrip % cellWidth);
+        b.split = cellWidth - b.firstColumn;
+        if (b.split >= Lanes)
+            b.second = b.first, b.secondColumn = b.firstColumn, b.split = Lanes;
+        else
+            b.second = b.first + 1, b.secondColumn = b.firstColumn - cellWidth;
+        if (out + Lanes >= right) break;
+    }
+    const std::uint32_t* const noFigure = NoFigureRow();
+    std::array<const std::uint32_t*, 64> ground, figure;
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const auto ty = static_cast<std::int32_t>(row - y);
+        for (std::int32_t j = 0; j < count; ++j) {
+            ground[static_cast<std::size_t>(j)] = tiles[j]->Row(ty);
+            const SpriteFigure* f = figures[j];
+            figure[static_cast<std::size_t>(j)] =
+                f && ty >= f->boxY && ty - f->boxY < f->rows.height ? f->rows.Row(ty - f->boxY) : noFigure;
+        }
+        std::uint32_t* out = dst.Row(static_cast<std::int32_t>(row)) + left;
+        for (std::size_t k = 0; k < used; ++k) {
+            const StripBlock& b = blocks[k];
+            const auto first = static_cast<std::size_t>(b.first), second = static_cast<std::size_t>(b.second);
+            Pixels g = LoadPixels<Pixels>(ground[first] + b.firstColumn),
+                   f = LoadPixels<Pixels>(figure[first] + b.firstColumn);
+            if (b.split < Lanes) {
+                const Pixels fromFirst = lane < b.split;
+                g = fromFirst ? g : LoadPixels<Pixels>(ground[second] + b.secondColumn);
+                f = fromFirst ? f : LoadPixels<Pixels>(figure[second] + b.secondColumn);
+            }
+            const Pixels pixels = f < 0 ? f : g;
+            std::memcpy(out + b.out, &pixels, sizeof pixels);
+        }
+    }
+}
+
+using DrawBlocksFn = void (*)(Surface&, std::int32_t, std::int32_t, std::int32_t, const Surface* const*,
+                              const SpriteFigure* const*, std::int32_t, std::int64_t, std::int64_t);
+
+void DrawBlocksPlain(Surface& dst, std::int32_t x0, std::int32_t y, std::int32_t cellWidth,
+                     const Surface* const* tiles, const SpriteFigure* const* figures, std::int32_t count,
+                     std::int64_t top, std::int64_t bottom) {
+    DrawBlocks<4>(dst, x0, y, cellWidth, tiles, figures, count, top, bottom);
+}
+
+#if POEKHALI_WIDE_BLOCKS
+__attribute__((target("avx2"))) void DrawBlocksAvx2(Surface& dst, std::int32_t x0, std::int32_t y,
+                                                    std::int32_t cellWidth, const Surface* const* tiles,
+                                                    const SpriteFigure* const* figures, std::int32_t count,
+                                                    std::int64_t top, std::int64_t bottom) {
+    DrawBlocks<8>(dst, x0, y, cellWidth, tiles, figures, count, top, bottom);
+}
+__attribute__((target("arch=x86-64-v4"))) void DrawBlocksAvx512(Surface& dst, std::int32_t x0, std::int32_t y,
+                                                                 std::int32_t cellWidth, const Surface* const* tiles,
+                                                                 const SpriteFigure* const* figures,
+                                                                 std::int32_t count, std::int64_t top,
+                                                                 std::int64_t bottom) {
+    DrawBlocks<16>(dst, x0, y, cellWidth, tiles, figures, count, top, bottom);
+}
+#endif
+
+DrawBlocksFn BlocksFor(BlockWidth width) {
+    switch (width) {
+#if POEKHALI_WIDE_BLOCKS
+        case BlockWidth::Avx512: return DrawBlocksAvx512;
+        case BlockWidth::Avx2: return DrawBlocksAvx2;
+#endif
+        default: return DrawBlocksPlain;
+    }
+}
+
+// The blocks the map view is drawn in: the widest this processor has, unless
+// a test chose others.
+BlockWidth& ChosenBlockWidth() {
+    static BlockWidth width = BlockWidthsHere().front();
+    return width;
+}
+
 POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32_t y, std::int32_t cellWidth,
                                        const Surface* const* tiles, const SpriteFigure* const* figures,
                                        std::int32_t count, RowBand band) {
@@ -245,6 +437,10 @@ POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32
     std::array<Piece, 64> pieces;
     if (count > static_cast<std::int32_t>(pieces.size())) {
         DrawTilesThenFigures(dst, x0, y, cellWidth, tiles, figures, count, band);
+        return;
+    }
+    if (CanDrawByBlocks(dst, x0, cellWidth, tiles, figures, count)) {
+        BlocksFor(ChosenBlockWidth())(dst, x0, y, cellWidth, tiles, figures, count, rows.top, rows.bottom);
         return;
     }
     std::int32_t used = 0;
@@ -285,5 +481,17 @@ POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32
         }
     }
 }
+
+std::vector<BlockWidth> BlockWidthsHere() {
+    std::vector<BlockWidth> widths;
+#if POEKHALI_WIDE_BLOCKS
+    if (__builtin_cpu_supports("x86-64-v4")) widths.push_back(BlockWidth::Avx512);
+    if (__builtin_cpu_supports("avx2")) widths.push_back(BlockWidth::Avx2);
+#endif
+    widths.push_back(BlockWidth::Plain);
+    return widths;
+}
+
+void UseBlockWidth(BlockWidth width) { ChosenBlockWidth() = width; }
 
 }  // namespace poekhali

@@ -33,6 +33,11 @@ struct SpriteFigure {
     // mask is black; 0 (no alpha) where the ground stays or mixes.
     std::vector<std::uint32_t> pixels;
     std::vector<Mix> mixes;
+    // The box's rows again, each widened to the copy's whole width (0 outside
+    // the box): row r holds the copy's row boxY + r. Drawn with the terrain,
+    // a figure is read a row of its cell at a time, at the same places as the
+    // tile beneath it.
+    Surface rows;
 };
 
 // The figure of a w × h masked copy of `mask` then `picture`, from their
@@ -68,6 +73,16 @@ void DrawTileStrip(Surface& dst, std::int32_t y, std::int32_t cellWidth, const S
 // DrawFigureMixes, to be drawn right after the strip.
 void DrawCellStrip(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t cellWidth, const Surface* const* tiles,
                    const SpriteFigure* const* figures, std::int32_t count, RowBand band);
+
+// The blocks DrawCellStrip writes a view row in, by the registers they use:
+// 16 pixels (a cache line) with AVX-512, 8 with AVX2, 4 with the plain
+// instructions. All give the same pixels.
+enum class BlockWidth { Avx512, Avx2, Plain };
+// Those this processor has, widest first; the first is used.
+std::vector<BlockWidth> BlockWidthsHere();
+// Draws with `width`, one of BlockWidthsHere(), from now on: for tests that
+// compare them.
+void UseBlockWidth(BlockWidth width);
 
 // Only the mixing pixels of DrawFigure.
 void DrawFigureMixes(Surface& dst, std::int32_t x, std::int32_t y, const SpriteFigure& figure, RowBand band);

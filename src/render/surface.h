@@ -1,7 +1,10 @@
 #pragma once
 // An off-screen drawing surface of 32-bit pixels (0xAARRGGBB, alpha always
 // 0xFF), and the raster operations the map view is drawn with.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace poekhali {
@@ -11,10 +14,44 @@ inline constexpr Rgb MakeRgb(int r, int g, int b) {
     return (static_cast<Rgb>(r) << 16) | (static_cast<Rgb>(g) << 8) | static_cast<Rgb>(b);
 }
 
+// Where a surface keeps its pixels: starting on a cache line (64 bytes), with
+// a line of zeros before the first pixel and after the last. A view row of a
+// width that is a multiple of 16 pixels then starts on a line too, so the map
+// view is written a whole line at a time; and the pixel loops may read up to
+// 16 pixels beyond either end of a row without leaving the storage (what they
+// read there they never keep).
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+    static constexpr std::size_t kLine = 64;  // bytes, the alignment and each margin
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        auto* block = static_cast<std::byte*>(::operator new(n * sizeof(T) + 2 * kLine, std::align_val_t{kLine}));
+        std::fill(block, block + kLine, std::byte{0});
+        std::fill(block + kLine + n * sizeof(T), block + 2 * kLine + n * sizeof(T), std::byte{0});
+        return reinterpret_cast<T*>(block + kLine);
+    }
+    void deallocate(T* p, std::size_t) {
+        ::operator delete(reinterpret_cast<std::byte*>(p) - kLine, std::align_val_t{kLine});
+    }
+    template <class U>
+    bool operator==(const PixelAllocator<U>&) const {
+        return true;
+    }
+};
+// How many pixels a loop may read beyond either end of a row.
+inline constexpr std::int32_t kPixelMargin = PixelAllocator<std::uint32_t>::kLine / sizeof(std::uint32_t);
+
+using PixelVector = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
+
 struct Surface {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::vector<std::uint32_t> pixels;  // row-major, width * height
+    PixelVector pixels;  // row-major, width * height
 
     Surface() = default;
     Surface(std::int32_t w, std::int32_t h, Rgb fill = 0);

@@ -7,6 +7,17 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 std::optional<std::int32_t> ParseNumber(std::string_view text) {
+    // Nearly every number of a map is a code of five bare digits, read for
+    // each view cell at every frame: those are read straight away.
+    if (text.size() == 5) {
+        std::int32_t value = 0;
+        bool digits = true;
+        for (const char c : text) {
+            digits = digits && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        if (digits) return value;
+    }
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && IsBlank(text[i])) ++i;

@@ -95,4 +95,31 @@ std::string CellStripDifference(const Surface& tile, const Surface& other, const
         });
 }
 
+std::string StripDifference(const std::vector<StripCell>& cells, std::int32_t cellW, std::int32_t width,
+                            std::int32_t height, std::int32_t x, std::int32_t y) {
+    const Surface ground = Patterned(width, height, 0x5EED);
+    std::vector<const Surface*> tiles;
+    std::vector<const SpriteFigure*> figures;
+    for (const StripCell& c : cells) tiles.push_back(c.tile), figures.push_back(c.figure);
+    const auto count = static_cast<std::int32_t>(cells.size());
+    const RowBand bands[] = {{0, height}, {-3, height / 3}, {height / 3, height / 2 + 1}, {height - 1, height + 5}};
+    for (std::size_t b = 0; b < std::size(bands); ++b) {
+        Surface expected = ground, got = ground;
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const std::int32_t at = x + cellW * static_cast<std::int32_t>(j);
+            DrawTile(expected, at, y, *tiles[j], bands[b]);
+        }
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const std::int32_t at = x + cellW * static_cast<std::int32_t>(j);
+            if (const StripCell& c = cells[j]; c.mask)
+                MaskedCopy(expected, at, y, c.mask->width, c.mask->height, *c.mask, *c.picture, bands[b]);
+        }
+        DrawCellStrip(got, x, y, cellW, tiles.data(), figures.data(), count, bands[b]);
+        for (std::size_t j = 0; j < cells.size(); ++j)
+            if (figures[j]) DrawFigureMixes(got, x + cellW * static_cast<std::int32_t>(j), y, *figures[j], bands[b]);
+        if (expected.pixels != got.pixels) return Describe(expected, got, x, y, bands[b], b == 0);
+    }
+    return {};
+}
+
 }  // namespace poekhali::test

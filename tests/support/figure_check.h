@@ -4,6 +4,7 @@
 // of the four edges of the surface (and at none), whole and within bands of
 // rows.
 #include <string>
+#include <vector>
 
 #include "render/sprite_figure.h"
 
@@ -29,5 +30,23 @@ std::string TileDifference(const Surface& picture, std::int32_t w, std::int32_t 
 // figure must lie inside its cell and the tiles fill theirs.
 std::string CellStripDifference(const Surface& tile, const Surface& other, const Surface& mask,
                                 const Surface& picture, std::int32_t w, std::int32_t h, const SpriteFigure& figure);
+
+// One cell of a strip: its tile, and the masked copy drawn over it (null
+// where there is none) with the figure prepared from it.
+struct StripCell {
+    const Surface* tile;
+    const Surface* mask;
+    const Surface* picture;
+    const SpriteFigure* figure;
+};
+
+// Empty when the cells drawn by DrawCellStrip with their cell width `cellW`
+// from (x, y) of a `width` × `height` patterned surface, then the mixing
+// pixels of each figure, give the pixels of each tile by DrawTile and then
+// each masked copy at its own size, whole and within bands of rows;
+// otherwise where the first pixel differs. The figures must lie inside their
+// cells and the tiles fill theirs.
+std::string StripDifference(const std::vector<StripCell>& cells, std::int32_t cellW, std::int32_t width,
+                            std::int32_t height, std::int32_t x, std::int32_t y);
 
 }  // namespace poekhali::test

@@ -3,6 +3,8 @@
 // for, at every edge of the view.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "media/qt_assets.h"
 #include "world/map_format.h"
 #include "support/figure_check.h"
@@ -58,6 +60,42 @@ TEST(PreparedArt, EveryFigureInItsCellDrawnWithTheTerrainIsItsMaskAndPicture) {
                   "")
             << "imgEarth " << n - kObjectCount;
     }
+}
+
+// Every figure in its cell over every terrain tile in a strip as long as the
+// view's, drawn with each block width the processor has, at the view's place
+// and cut at each of its edges.
+TEST(PreparedArt, EveryFigureInItsCellGivesTheSamePixelsWithEveryBlockWidth) {
+    const SpriteSets sets = LoadSpriteSets();
+    std::vector<std::int32_t> inCell;
+    for (std::int32_t n = 0; n < kObjectCount; ++n) {
+        const SpriteFigure& figure = sets.ObjectFigure(n);
+        if (figure.boxX + figure.boxWidth <= kCellWidth && figure.boxY + figure.boxHeight <= kCellHeight)
+            inCell.push_back(n);
+    }
+    ASSERT_GT(inCell.size(), static_cast<std::size_t>(kObjectCount / 2));
+    struct Place {
+        int x, y;
+    } places[] = {{0, 0}, {-23, 0}, {40, 0}, {0, -13}, {0, 17}};
+    for (const BlockWidth width : BlockWidthsHere()) {
+        UseBlockWidth(width);
+        // Strips of 17 cells: the objects in turn, a bare cell after every
+        // third, over the terrain tiles in turn.
+        for (std::size_t first = 0; first < inCell.size(); first += 12)
+            for (const Place& place : places) {
+                std::vector<test::StripCell> cells;
+                for (std::size_t j = 0; j < 17; ++j) {
+                    const Surface* tile = &sets.EarthTile(static_cast<std::int32_t>((first + j) % kEarthCount));
+                    const std::int32_t n = inCell[(first + j) % inCell.size()];
+                    if (j % 4 == 3) cells.push_back({tile, nullptr, nullptr, nullptr});
+                    else
+                        cells.push_back({tile, &sets.ObjectMask(n), &sets.ObjectPic(n), &sets.ObjectFigure(n)});
+                }
+                EXPECT_EQ(test::StripDifference(cells, kCellWidth, 560, kCellHeight, place.x, place.y), "")
+                    << "objects from imgObjectPic " << inCell[first] << ", blocks " << static_cast<int>(width);
+            }
+    }
+    UseBlockWidth(BlockWidthsHere().front());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(GameWindowTest, ConsoleLineIsPrintedOnTheMapView) {
     MapView* map = window_.Map();
     QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(300, 300));
     window_.Timer1Tick();
-    const std::vector<std::uint32_t> closed = window_.Canvas().picMap.pixels;
+    const PixelVector closed = window_.Canvas().picMap.pixels;
     QTest::keyClick(map, Qt::Key_Return);
     QTest::keyClicks(map, "gm");
     window_.Timer1Tick();

@@ -97,6 +97,72 @@ TEST(CellStrip, FiguresDrawnWithTheTerrainGiveTheTilesThenTheMaskedCopies) {
     }
 }
 
+// A strip as long as the view's (17 cells, the last beyond the view's edge)
+// drawn with every block width the processor has: each view row is written
+// in blocks that straddle two cells at every place in the cell, and the
+// blocks must give the pixels of the tiles then the masked copies on views
+// of every width, cut at each edge, and fall back where the tiles do not fill
+// their cells.
+TEST(CellStrip, EveryBlockWidthGivesTheTilesThenTheMaskedCopies) {
+    MaskAndPicture ring = Sprite(35, 36, 4, 4, 27, 28, MakeRgb(200, 30, 60));
+    for (int y = 12; y < 24; ++y)
+        for (int x = 12; x < 23; ++x) ring.mask.Row(y)[x] = ring.picture.Row(y)[x] = 0xFFFFFFFFu;  // a hole
+    const MaskAndPicture nearWhite = Sprite(35, 36, 10, 0, 15, 36, MakeRgb(0, 90, 0), MakeRgb(254, 254, 253));
+    const MaskAndPicture edgeToEdge = Sprite(35, 36, 0, 0, 35, 36, MakeRgb(1, 2, 3));
+    const MaskAndPicture corner = Sprite(35, 36, 33, 35, 2, 1, MakeRgb(90, 9, 9));
+    const MaskAndPicture leftColumn = Sprite(35, 36, 0, 3, 1, 30, MakeRgb(9, 90, 9));
+    const MaskAndPicture noise{Patterned(35, 36, 0x1234), Patterned(35, 36, 0xBEEF)};
+    const MaskAndPicture narrow{Patterned(21, 17, 0x4321), Patterned(21, 17, 0xFEED)};  // copies narrower than a cell
+    const MaskAndPicture* sprites[] = {&ring, &nearWhite, &edgeToEdge, nullptr, &corner, &leftColumn, &noise};
+    std::vector<SpriteFigure> figures;
+    for (const MaskAndPicture* sprite : sprites)
+        figures.push_back(sprite ? MakeSpriteFigure(sprite->mask, sprite->picture, 35, 36) : SpriteFigure());
+    const SpriteFigure narrowFigure = MakeSpriteFigure(narrow.mask, narrow.picture, 21, 17);
+    std::vector<Surface> tiles;
+    for (int j = 0; j < 17; ++j) tiles.push_back(Patterned(35, 36, 0x100 + static_cast<Rgb>(j)));
+    const Surface narrowTile = Patterned(34, 36, 0x77), shortTile = Patterned(35, 30, 0x78);
+    // Cell j: tile j, and the sprite j % 7 (none for 3) over it.
+    const auto strip = [&](const Surface* oddTile, const SpriteFigure* oddFigure) {
+        std::vector<test::StripCell> cells;
+        for (std::size_t j = 0; j < tiles.size(); ++j) {
+            const MaskAndPicture* sprite = sprites[j % std::size(sprites)];
+            cells.push_back({&tiles[j], sprite ? &sprite->mask : nullptr, sprite ? &sprite->picture : nullptr,
+                             sprite ? &figures[j % std::size(sprites)] : nullptr});
+        }
+        if (oddTile) cells[10].tile = oddTile;  // a cell without a figure: figures need tiles that fill their cells
+        if (oddFigure) cells[8] = {cells[8].tile, &narrow.mask, &narrow.picture, oddFigure};
+        return cells;
+    };
+    struct Case {
+        const char* name;
+        int width, height, x, y;
+        const Surface* oddTile;
+        const SpriteFigure* oddFigure;
+    } cases[] = {
+        {"the view: 16 cells, the 17th beyond its edge", 560, 36, 0, 0, nullptr, nullptr},
+        {"a view a pixel narrower", 559, 36, 0, 0, nullptr, nullptr},
+        {"a view a pixel wider", 561, 36, 0, 0, nullptr, nullptr},
+        {"wider than the strip", 640, 40, 3, 2, nullptr, nullptr},
+        {"cut at the left edge", 560, 36, -17, 0, nullptr, nullptr},
+        {"only the last cells showing", 100, 36, -540, 0, nullptr, nullptr},
+        {"cut at the top edge", 560, 36, 0, -9, nullptr, nullptr},
+        {"cut at the bottom edge", 560, 36, 0, 20, nullptr, nullptr},
+        {"a strip as wide as a block", 16, 36, 0, 0, nullptr, nullptr},
+        {"narrower than a block", 15, 36, 0, 0, nullptr, nullptr},
+        {"a block past the first cell", 40, 36, -20, 0, nullptr, nullptr},
+        {"a tile narrower than its cell", 560, 36, 0, 0, &narrowTile, nullptr},
+        {"a tile shorter than its cell", 560, 36, 0, 0, &shortTile, nullptr},
+        {"a copy narrower than its cell", 560, 36, 0, 0, nullptr, &narrowFigure},
+    };
+    for (const BlockWidth width : BlockWidthsHere()) {
+        UseBlockWidth(width);
+        for (const Case& c : cases)
+            EXPECT_EQ(test::StripDifference(strip(c.oddTile, c.oddFigure), 35, c.width, c.height, c.x, c.y), "")
+                << c.name << ", blocks " << static_cast<int>(width);
+    }
+    UseBlockWidth(BlockWidthsHere().front());
+}
+
 TEST(SpriteFigure, KeepsOnlyTheBoxOfThePixelsThatChangeTheGround) {
     // The white surround is left out: a figure in the middle of its cell.
     const MaskAndPicture tree = Sprite(35, 36, 10, 2, 15, 30, MakeRgb(0, 120, 0));
