@@ -341,15 +341,33 @@ __attribute__((always_inline)) inline void DrawBlocks(Surface& dst, std::int32_t
             b.second = b.first + 1, b.secondColumn = b.firstColumn - cellWidth;
         if (out + Lanes >= right) break;
     }
+    // Every tile is a cell wide: row ty of each starts ty cell widths after
+    // its first. Each figure's rows, where it has them, from its first row's
+    // place in the cell.
     const std::uint32_t* const noFigure = NoFigureRow();
     std::array<const std::uint32_t*, 64> ground, figure;
+    struct FigureRows {
+        const std::uint32_t* first;
+        std::size_t stride;
+        std::uint32_t top, height;
+    };
+    std::array<FigureRows, 64> figureRows;
+    for (std::int32_t j = 0; j < count; ++j) {
+        const SpriteFigure* f = figures[j];
+        figureRows[static_cast<std::size_t>(j)] =
+            f ? FigureRows{f->rows.pixels.data(), static_cast<std::size_t>(f->rows.width),
+                           static_cast<std::uint32_t>(f->boxY), static_cast<std::uint32_t>(f->rows.height)}
+              : FigureRows{noFigure, 0, 0, 0};
+    }
     for (std::int64_t row = top; row < bottom; ++row) {
-        const auto ty = static_cast<std::int32_t>(row - y);
+        const auto ty = static_cast<std::uint32_t>(row - y);
+        const std::size_t tileRow = std::size_t{ty} * static_cast<std::size_t>(cellWidth);
         for (std::int32_t j = 0; j < count; ++j) {
-            ground[static_cast<std::size_t>(j)] = tiles[j]->Row(ty);
-            const SpriteFigure* f = figures[j];
-            figure[static_cast<std::size_t>(j)] =
-                f && ty >= f->boxY && ty - f->boxY < f->rows.height ? f->rows.Row(ty - f->boxY) : noFigure;
+            const auto k = static_cast<std::size_t>(j);
+            ground[k] = tiles[j]->pixels.data() + tileRow;
+            const FigureRows& r = figureRows[k];
+            const std::uint32_t inFigure = ty - r.top;
+            figure[k] = inFigure < r.height ? r.first + inFigure * r.stride : noFigure;
         }
         std::uint32_t* out = dst.Row(static_cast<std::int32_t>(row)) + left;
         for (std::size_t k = 0; k < used; ++k) {
