@@ -30,6 +30,11 @@ TEST(ParseNumber, AcceptsDecimalIntegersWithBlanksAround) {
         {"99999999999999999999", std::nullopt},  {"", std::nullopt},  {"     ", std::nullopt},
         {"close", std::nullopt},                 {"1 2", std::nullopt}, {"12a", std::nullopt}, {"-", std::nullopt},
         {"0x10", std::nullopt},                  {"1.5", std::nullopt}, {"- 1", std::nullopt},
+        // Five characters, as the codes of a map line are cut.
+        {"99999", 99999},    {"00000", 0},       {"-1234", -1234},    {"+1234", 1234},    {" 1234", 1234},
+        {"1234 ", 1234},     {"1234/", std::nullopt},                 {"/1234", std::nullopt},
+        {"1234:", std::nullopt},                 {":1234", std::nullopt}, {"12a45", std::nullopt},
+        {"1 234", std::nullopt},                 {"close", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << "text: [" << c.text << "]";
 }
