@@ -15,7 +15,11 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench -j2 --target poekhali_bench >/dev/null
 out="$(mktemp /tmp/poekhali_bench_XXXXXX.json)"
 trap 'rm -f "$out"' EXIT
-./build-bench/bench/poekhali_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+# The repetitions of all the benchmarks are run in a random interleaving:
+# when the shared machine slows down for a while, every benchmark feels it
+# alike, and the ratios between them hold better than the single figures.
+./build-bench/bench/poekhali_bench --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true \
   --benchmark_out="$out" --benchmark_out_format=json >/dev/null
 python3 - "$out" <<'PY'
 import json, sys
