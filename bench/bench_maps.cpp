@@ -1,5 +1,7 @@
 #include "bench_maps.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -59,6 +61,15 @@ std::unique_ptr<Game> GameOnMap(std::int32_t maxX, std::int32_t maxY, const std:
     game->s.MapX = std::max(0, (maxX - kViewColumns) / 2);
     game->s.MapY = std::max(0, (maxY - kViewRows) / 2);
     return game;
+}
+
+void EvictCaches() {
+    static std::vector<std::uint64_t> other(std::size_t{8} << 17);
+    static std::uint64_t round = 0;
+    ++round;
+    for (std::uint64_t& word : other) word += round;
+    benchmark::DoNotOptimize(other.data());
+    benchmark::ClobberMemory();
 }
 
 }  // namespace poekhali::bench

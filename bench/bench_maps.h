@@ -19,6 +19,11 @@ std::vector<std::int32_t> OneCellObjects(const SpriteSets& sprites);
 // the extra last line.
 std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects);
 
+// Writes over 8 MB, four times the second-level cache of a core: what the
+// game finds when its frame timer wakes it after other programs have run, a
+// frame drawn into memory and from pictures that left the cache.
+void EvictCaches();
+
 // The game's own picture sets, loaded once.
 const SpriteSets& Sprites();
 

@@ -14,8 +14,13 @@
 namespace poekhali::bench {
 namespace {
 
-void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas) {
+void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas, bool cold = false) {
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            EvictCaches();
+            state.ResumeTiming();
+        }
         DrawFrame(game, Sprites(), canvas);
         benchmark::DoNotOptimize(canvas.picMap.pixels.data());
         benchmark::ClobberMemory();
@@ -45,6 +50,15 @@ void BM_DrawFrame(benchmark::State& state) {
     RunFrames(state, *game, canvas);
 }
 BENCHMARK(BM_DrawFrame)->ArgName("map")->Arg(20)->Arg(1000);
+
+// The same frame, each one after other work has pushed the view and the
+// pictures out of the core's caches, as in the game between two ticks.
+void BM_DrawFrameCold(benchmark::State& state) {
+    auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
+    MapCanvas canvas;
+    RunFrames(state, *game, canvas, true);
+}
+BENCHMARK(BM_DrawFrameCold);
 
 // The frame of BM_DrawFrame/map:20 with the view rows written in blocks of
 // each width this processor has (0: AVX-512, 1: AVX2, 2: plain), to compare

@@ -194,7 +194,7 @@ SdlSurface AlphaSprite(const Surface& mask, const Surface& picture) {
 }
 
 template <typename MakeSprite>
-void RunSdl(benchmark::State& state, MakeSprite makeSprite) {
+void RunSdl(benchmark::State& state, MakeSprite makeSprite, bool cold = false) {
     const SpriteSets& sets = Sprites();
     const ViewPlan& plan = Plan();
     std::vector<SdlSurface> earth, objects, hero;
@@ -205,6 +205,11 @@ void RunSdl(benchmark::State& state, MakeSprite makeSprite) {
     // A first blit encodes the RLE sprites; that is set-up, not a frame.
     for (SdlSurface& o : objects) SDL_BlitSurface(o.s, nullptr, view.s, nullptr);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            EvictCaches();
+            state.ResumeTiming();
+        }
         for (std::int32_t c = 0; c < kCells; ++c) {
             SDL_Rect at{kCellWidth * (c % kViewColumns), kCellHeight * (c / kViewColumns), 0, 0};
             SDL_BlitSurface(earth[static_cast<std::size_t>(plan.earth[c])].s, nullptr, view.s, &at);
@@ -224,6 +229,10 @@ void RunSdl(benchmark::State& state, MakeSprite makeSprite) {
 
 void BM_PeerSdlColourKeyRle(benchmark::State& state) { RunSdl(state, ColourKeySprite); }
 BENCHMARK(BM_PeerSdlColourKeyRle);
+
+// The same, each frame after the caches were written over (see BM_DrawFrameCold).
+void BM_PeerSdlColourKeyRleCold(benchmark::State& state) { RunSdl(state, ColourKeySprite, true); }
+BENCHMARK(BM_PeerSdlColourKeyRleCold);
 
 void BM_PeerSdlAlphaBlend(benchmark::State& state) { RunSdl(state, AlphaSprite); }
 BENCHMARK(BM_PeerSdlAlphaBlend);
