@@ -65,7 +65,7 @@ if present:
     rows.append((f"ours over the fastest peer ({fastest[7:]})", "0.8-1.0", f"{med[frame][1] / med[fastest][1]:.2f}",
                  "<= 0.7"))
 if "BM_DrawFrameCold" in med and "BM_PeerSdlColourKeyRleCold" in med:
-    rows.append(("the same, each frame drawn after the caches were written over (ours over SDL2 RLE)", "-",
+    rows.append(("the same, drawn after the caches were written over: ours over SDL2 RLE", "-",
                  f"{med['BM_DrawFrameCold'][1] / med['BM_PeerSdlColourKeyRleCold'][1]:.2f}", "(as the game)"))
 rows.append(("DrawFrame with console (full history) and overlay page 1, over the plain frame", "about 5x",
              f"{over('BM_DrawFrameConsoleOverlay', frame):.2f}x", "<= 2x"))
