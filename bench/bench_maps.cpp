@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 
 #include "render/draw_map.h"
@@ -70,6 +72,11 @@ void EvictCaches() {
     for (std::uint64_t& word : other) word += round;
     benchmark::DoNotOptimize(other.data());
     benchmark::ClobberMemory();
+}
+
+void PrepareFrame(Before before) {
+    if (before == Before::EvictedCaches) EvictCaches();
+    if (before == Before::Pause) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace poekhali::bench

@@ -24,6 +24,13 @@ std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<
 // frame drawn into memory and from pictures that left the cache.
 void EvictCaches();
 
+// How a benchmark finds the machine before each frame: as it left it, with
+// the caches written over, or after 10 ms asleep, as the game's frame timer
+// wakes it (the core may have slowed down or served others meanwhile).
+enum class Before { Nothing, EvictedCaches, Pause };
+// Does what `before` says; call it with the timing paused.
+void PrepareFrame(Before before);
+
 // The game's own picture sets, loaded once.
 const SpriteSets& Sprites();
 

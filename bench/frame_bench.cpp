@@ -14,11 +14,11 @@
 namespace poekhali::bench {
 namespace {
 
-void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas, bool cold = false) {
+void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas, Before before = Before::Nothing) {
     for (auto _ : state) {
-        if (cold) {
+        if (before != Before::Nothing) {
             state.PauseTiming();
-            EvictCaches();
+            PrepareFrame(before);
             state.ResumeTiming();
         }
         DrawFrame(game, Sprites(), canvas);
@@ -56,9 +56,18 @@ BENCHMARK(BM_DrawFrame)->ArgName("map")->Arg(20)->Arg(1000);
 void BM_DrawFrameCold(benchmark::State& state) {
     auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
     MapCanvas canvas;
-    RunFrames(state, *game, canvas, true);
+    RunFrames(state, *game, canvas, Before::EvictedCaches);
 }
 BENCHMARK(BM_DrawFrameCold);
+
+// The same frame, each one after 10 ms asleep, as the frame timer wakes the
+// game. The timed part is a fiftieth of each round: few rounds are timed.
+void BM_DrawFrameAfterPause(benchmark::State& state) {
+    auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
+    MapCanvas canvas;
+    RunFrames(state, *game, canvas, Before::Pause);
+}
+BENCHMARK(BM_DrawFrameAfterPause)->MinTime(0.05);
 
 // The frame of BM_DrawFrame/map:20 with the view rows written in blocks of
 // each width this processor has (0: AVX-512, 1: AVX2, 2: plain), to compare

@@ -194,7 +194,7 @@ SdlSurface AlphaSprite(const Surface& mask, const Surface& picture) {
 }
 
 template <typename MakeSprite>
-void RunSdl(benchmark::State& state, MakeSprite makeSprite, bool cold = false) {
+void RunSdl(benchmark::State& state, MakeSprite makeSprite, Before before = Before::Nothing) {
     const SpriteSets& sets = Sprites();
     const ViewPlan& plan = Plan();
     std::vector<SdlSurface> earth, objects, hero;
@@ -205,9 +205,9 @@ void RunSdl(benchmark::State& state, MakeSprite makeSprite, bool cold = false) {
     // A first blit encodes the RLE sprites; that is set-up, not a frame.
     for (SdlSurface& o : objects) SDL_BlitSurface(o.s, nullptr, view.s, nullptr);
     for (auto _ : state) {
-        if (cold) {
+        if (before != Before::Nothing) {
             state.PauseTiming();
-            EvictCaches();
+            PrepareFrame(before);
             state.ResumeTiming();
         }
         for (std::int32_t c = 0; c < kCells; ++c) {
@@ -231,8 +231,12 @@ void BM_PeerSdlColourKeyRle(benchmark::State& state) { RunSdl(state, ColourKeySp
 BENCHMARK(BM_PeerSdlColourKeyRle);
 
 // The same, each frame after the caches were written over (see BM_DrawFrameCold).
-void BM_PeerSdlColourKeyRleCold(benchmark::State& state) { RunSdl(state, ColourKeySprite, true); }
+void BM_PeerSdlColourKeyRleCold(benchmark::State& state) { RunSdl(state, ColourKeySprite, Before::EvictedCaches); }
 BENCHMARK(BM_PeerSdlColourKeyRleCold);
+
+// The same, each frame after 10 ms asleep (see BM_DrawFrameAfterPause).
+void BM_PeerSdlColourKeyRleAfterPause(benchmark::State& state) { RunSdl(state, ColourKeySprite, Before::Pause); }
+BENCHMARK(BM_PeerSdlColourKeyRleAfterPause)->MinTime(0.05);
 
 void BM_PeerSdlAlphaBlend(benchmark::State& state) { RunSdl(state, AlphaSprite); }
 BENCHMARK(BM_PeerSdlAlphaBlend);

@@ -29,7 +29,9 @@ med = {}
 for b in data["benchmarks"]:
     if b.get("aggregate_name") == "median":
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
-        med[b["run_name"]] = (b["real_time"] * scale, b["cpu_time"] * scale)
+        # A benchmark given its own minimum time carries it in its name.
+        name = b["run_name"].split("/min_time:")[0]
+        med[name] = (b["real_time"] * scale, b["cpu_time"] * scale)
 print(f"{ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, load {ctx.get('load_avg')}, "
       f"{data['benchmarks'][0]['repetitions']} repetitions, medians")
 print(f"| {'benchmark':38} | {'wall µs':>10} | {'CPU µs':>10} |")
@@ -67,6 +69,10 @@ if present:
 if "BM_DrawFrameCold" in med and "BM_PeerSdlColourKeyRleCold" in med:
     rows.append(("the same, drawn after the caches were written over: ours over SDL2 RLE", "-",
                  f"{med['BM_DrawFrameCold'][1] / med['BM_PeerSdlColourKeyRleCold'][1]:.2f}", "(as the game)"))
+if "BM_DrawFrameAfterPause" in med and "BM_PeerSdlColourKeyRleAfterPause" in med:
+    rows.append(("the same, drawn after 10 ms asleep: ours over SDL2 RLE", "-",
+                 f"{med['BM_DrawFrameAfterPause'][1] / med['BM_PeerSdlColourKeyRleAfterPause'][1]:.2f}",
+                 "(as the game)"))
 rows.append(("DrawFrame with console (full history) and overlay page 1, over the plain frame", "about 5x",
              f"{over('BM_DrawFrameConsoleOverlay', frame):.2f}x", "<= 2x"))
 print()
