@@ -19,7 +19,10 @@ namespace poekhali {
 
 struct SpriteSets;
 
-// What a frame of the view was drawn from.
+// What a frame of the view was drawn from. Pictures are told apart by their
+// addresses: sets prepared again in place between two frames would not be
+// noticed, so a canvas keeps to the sets it was first drawn with (the window
+// loads its sets once).
 struct FrameRecipe {
     std::int32_t width = 0;
     std::int32_t height = 0;
