@@ -74,9 +74,12 @@ void EvictCaches() {
     benchmark::ClobberMemory();
 }
 
-void PrepareFrame(Before before) {
+void PrepareFrame(benchmark::State& state, Before before) {
+    if (before == Before::Nothing) return;
+    state.PauseTiming();
     if (before == Before::EvictedCaches) EvictCaches();
     if (before == Before::Pause) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    state.ResumeTiming();
 }
 
 }  // namespace poekhali::bench

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "render/sprites.h"
 #include "state/game.h"
 
@@ -28,8 +30,8 @@ void EvictCaches();
 // the caches written over, or after 10 ms asleep, as the game's frame timer
 // wakes it (the core may have slowed down or served others meanwhile).
 enum class Before { Nothing, EvictedCaches, Pause };
-// Does what `before` says; call it with the timing paused.
-void PrepareFrame(Before before);
+// Does what `before` says, outside the timing of `state`.
+void PrepareFrame(benchmark::State& state, Before before);
 
 // The game's own picture sets, loaded once.
 const SpriteSets& Sprites();

@@ -16,11 +16,7 @@ namespace {
 
 void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas, Before before = Before::Nothing) {
     for (auto _ : state) {
-        if (before != Before::Nothing) {
-            state.PauseTiming();
-            PrepareFrame(before);
-            state.ResumeTiming();
-        }
+        PrepareFrame(state, before);
         DrawFrame(game, Sprites(), canvas);
         benchmark::DoNotOptimize(canvas.picMap.pixels.data());
         benchmark::ClobberMemory();

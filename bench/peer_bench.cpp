@@ -205,11 +205,7 @@ void RunSdl(benchmark::State& state, MakeSprite makeSprite, Before before = Befo
     // A first blit encodes the RLE sprites; that is set-up, not a frame.
     for (SdlSurface& o : objects) SDL_BlitSurface(o.s, nullptr, view.s, nullptr);
     for (auto _ : state) {
-        if (before != Before::Nothing) {
-            state.PauseTiming();
-            PrepareFrame(before);
-            state.ResumeTiming();
-        }
+        PrepareFrame(state, before);
         for (std::int32_t c = 0; c < kCells; ++c) {
             SDL_Rect at{kCellWidth * (c % kViewColumns), kCellHeight * (c / kViewColumns), 0, 0};
             SDL_BlitSurface(earth[static_cast<std::size_t>(plan.earth[c])].s, nullptr, view.s, &at);

@@ -68,13 +68,24 @@ TEST(SpriteFigure, GivesThePixelsOfTheTwoRasterCopiesClippedAtEveryEdge) {
     }
 }
 
-TEST(CellStrip, FiguresDrawnWithTheTerrainGiveTheTilesThenTheMaskedCopies) {
+// Cell-sized sprites the strip tests draw over their tiles: a figure with a
+// hole, a near-white surround that mixes with the ground, a figure filling
+// the cell, and two pixels in its far corner.
+struct CellSprites {
+    MaskAndPicture ring, nearWhite, edgeToEdge, corner;
+};
+CellSprites MakeCellSprites() {
     MaskAndPicture ring = Sprite(35, 36, 4, 4, 27, 28, MakeRgb(200, 30, 60));
     for (int y = 12; y < 24; ++y)
         for (int x = 12; x < 23; ++x) ring.mask.Row(y)[x] = ring.picture.Row(y)[x] = 0xFFFFFFFFu;  // a hole
-    const MaskAndPicture nearWhite = Sprite(35, 36, 10, 0, 15, 36, MakeRgb(0, 90, 0), MakeRgb(254, 254, 253));
-    const MaskAndPicture edgeToEdge = Sprite(35, 36, 0, 0, 35, 36, MakeRgb(1, 2, 3));
-    const MaskAndPicture corner = Sprite(35, 36, 33, 35, 2, 1, MakeRgb(90, 9, 9));
+    return {ring, Sprite(35, 36, 10, 0, 15, 36, MakeRgb(0, 90, 0), MakeRgb(254, 254, 253)),
+            Sprite(35, 36, 0, 0, 35, 36, MakeRgb(1, 2, 3)), Sprite(35, 36, 33, 35, 2, 1, MakeRgb(90, 9, 9))};
+}
+
+TEST(CellStrip, FiguresDrawnWithTheTerrainGiveTheTilesThenTheMaskedCopies) {
+    const CellSprites cell = MakeCellSprites();
+    const MaskAndPicture &ring = cell.ring, &nearWhite = cell.nearWhite, &edgeToEdge = cell.edgeToEdge,
+                         &corner = cell.corner;
     const MaskAndPicture noise{Patterned(21, 17, 0x1234), Patterned(21, 17, 0xBEEF)};
     const MaskAndPicture empty{Surface(), Surface()};
     const Surface tile = Patterned(35, 36, 0x4242), other = Patterned(35, 36, 0x9999);
@@ -104,12 +115,9 @@ TEST(CellStrip, FiguresDrawnWithTheTerrainGiveTheTilesThenTheMaskedCopies) {
 // of every width, cut at each edge, and fall back where the tiles do not fill
 // their cells.
 TEST(CellStrip, EveryBlockWidthGivesTheTilesThenTheMaskedCopies) {
-    MaskAndPicture ring = Sprite(35, 36, 4, 4, 27, 28, MakeRgb(200, 30, 60));
-    for (int y = 12; y < 24; ++y)
-        for (int x = 12; x < 23; ++x) ring.mask.Row(y)[x] = ring.picture.Row(y)[x] = 0xFFFFFFFFu;  // a hole
-    const MaskAndPicture nearWhite = Sprite(35, 36, 10, 0, 15, 36, MakeRgb(0, 90, 0), MakeRgb(254, 254, 253));
-    const MaskAndPicture edgeToEdge = Sprite(35, 36, 0, 0, 35, 36, MakeRgb(1, 2, 3));
-    const MaskAndPicture corner = Sprite(35, 36, 33, 35, 2, 1, MakeRgb(90, 9, 9));
+    const CellSprites cell = MakeCellSprites();
+    const MaskAndPicture &ring = cell.ring, &nearWhite = cell.nearWhite, &edgeToEdge = cell.edgeToEdge,
+                         &corner = cell.corner;
     const MaskAndPicture leftColumn = Sprite(35, 36, 0, 3, 1, 30, MakeRgb(9, 90, 9));
     const MaskAndPicture noise{Patterned(35, 36, 0x1234), Patterned(35, 36, 0xBEEF)};
     const MaskAndPicture narrow{Patterned(21, 17, 0x4321), Patterned(21, 17, 0xFEED)};  // copies narrower than a cell
