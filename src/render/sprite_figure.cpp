@@ -4,7 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "render/map_canvas.h"
 #include "render/pixel_loop.h"
+#include "world/map_format.h"
 
 // The strips of the map view are drawn with AVX-512 or AVX2 where the
 // processor has them, chosen when drawn.
@@ -13,6 +15,11 @@
 #else
 #define POEKHALI_WIDE_BLOCKS 0
 #endif
+
+#if POEKHALI_WIDE_BLOCKS
+#include <immintrin.h>
+#endif
+#include <utility>
 
 namespace poekhali {
 
@@ -312,6 +319,48 @@ __attribute__((always_inline)) inline Pixels LoadPixels(const std::uint32_t* p) 
     return b;
 }
 
+// The row of tile and figure that each cell of a strip reads at one row of
+// the strip: its tile's row, and its figure's row where it has one there,
+// else a row of no figure.
+struct StripRowSources {
+    struct FigureRows {
+        const std::uint32_t* first;
+        std::size_t stride;
+        std::uint32_t top, height;
+    };
+    std::size_t count, cellWidth;
+    std::array<const std::uint32_t*, 64> tileRows;
+    std::array<FigureRows, 64> figureRows;
+    std::array<const std::uint32_t*, 64> ground, figure;  // at the row of the last AtRow
+
+    // The first `count` (at most 64) cells of a strip that can be drawn by blocks.
+    __attribute__((always_inline)) StripRowSources(const Surface* const* tiles, const SpriteFigure* const* figures,
+                                                   std::size_t cells, std::int32_t width)
+        : count(cells), cellWidth(static_cast<std::size_t>(width)) {
+        const std::uint32_t* const noFigure = NoFigureRow();
+        for (std::size_t j = 0; j < count; ++j) {
+            tileRows[j] = tiles[j]->pixels.data();
+            const SpriteFigure* f = figures[j];
+            figureRows[j] = f ? FigureRows{f->rows.pixels.data(), static_cast<std::size_t>(f->rows.width),
+                                           static_cast<std::uint32_t>(f->boxY),
+                                           static_cast<std::uint32_t>(f->rows.height)}
+                              : FigureRows{noFigure, 0, 0, 0};
+        }
+    }
+    // Points ground and figure at row ty of the cells' tiles and figures:
+    // every tile is a cell wide, so its row ty starts ty cell widths in.
+    __attribute__((always_inline)) void AtRow(std::uint32_t ty) {
+        const std::uint32_t* const noFigure = NoFigureRow();
+        const std::size_t tileRow = std::size_t{ty} * cellWidth;
+        for (std::size_t j = 0; j < count; ++j) {
+            ground[j] = tileRows[j] + tileRow;
+            const FigureRows& r = figureRows[j];
+            const std::uint32_t inFigure = ty - r.top;
+            figure[j] = inFigure < r.height ? r.first + inFigure * r.stride : noFigure;
+        }
+    }
+};
+
 // The rows [top, bottom) of the strip in blocks of `Lanes` pixels.
 template <int Lanes>
 __attribute__((always_inline)) inline void DrawBlocks(Surface& dst, std::int32_t x0, std::int32_t y,
@@ -341,34 +390,11 @@ __attribute__((always_inline)) inline void DrawBlocks(Surface& dst, std::int32_t
             b.second = b.first + 1, b.secondColumn = b.firstColumn - cellWidth;
         if (out + Lanes >= right) break;
     }
-    // Every tile is a cell wide: row ty of each starts ty cell widths after
-    // its first. Each figure's rows, where it has them, from its first row's
-    // place in the cell.
-    const std::uint32_t* const noFigure = NoFigureRow();
-    std::array<const std::uint32_t*, 64> ground, figure;
-    struct FigureRows {
-        const std::uint32_t* first;
-        std::size_t stride;
-        std::uint32_t top, height;
-    };
-    std::array<FigureRows, 64> figureRows;
-    for (std::int32_t j = 0; j < count; ++j) {
-        const SpriteFigure* f = figures[j];
-        figureRows[static_cast<std::size_t>(j)] =
-            f ? FigureRows{f->rows.pixels.data(), static_cast<std::size_t>(f->rows.width),
-                           static_cast<std::uint32_t>(f->boxY), static_cast<std::uint32_t>(f->rows.height)}
-              : FigureRows{noFigure, 0, 0, 0};
-    }
+    StripRowSources sources(tiles, figures, static_cast<std::size_t>(count), cellWidth);
     for (std::int64_t row = top; row < bottom; ++row) {
-        const auto ty = static_cast<std::uint32_t>(row - y);
-        const std::size_t tileRow = std::size_t{ty} * static_cast<std::size_t>(cellWidth);
-        for (std::int32_t j = 0; j < count; ++j) {
-            const auto k = static_cast<std::size_t>(j);
-            ground[k] = tiles[j]->pixels.data() + tileRow;
-            const FigureRows& r = figureRows[k];
-            const std::uint32_t inFigure = ty - r.top;
-            figure[k] = inFigure < r.height ? r.first + inFigure * r.stride : noFigure;
-        }
+        sources.AtRow(static_cast<std::uint32_t>(row - y));
+        const auto& ground = sources.ground;
+        const auto& figure = sources.figure;
         std::uint32_t* out = dst.Row(static_cast<std::int32_t>(row)) + left;
         for (std::size_t k = 0; k < used; ++k) {
             const StripBlock& b = blocks[k];
@@ -410,6 +436,118 @@ __attribute__((target("arch=x86-64-v4"))) void DrawBlocksAvx512(Surface& dst, st
     DrawBlocks<16>(dst, x0, y, cellWidth, tiles, figures, count, top, bottom);
 }
 #endif
+
+// The map view's own strip: 560 pixels of 35-pixel cells from the view's left
+// edge, drawn for every band of every frame. There every block's cells,
+// columns and lanes are known when compiled, so each view row is
+// straight-line code: two loads (four where the block straddles two cells),
+// a select and a store per block, with nothing read or decided per block but
+// the pixels. This takes about a third off the strip; it is written with the
+// processor's own instructions because GCC turns a vector select with a
+// constant mask into lane-by-lane inserts.
+constexpr std::int32_t kViewStripWidth = kMapViewWidth;
+constexpr std::int32_t kViewStripCells = (kViewStripWidth + kCellWidth - 1) / kCellWidth;
+
+bool IsViewStrip(const Surface& dst, std::int32_t x0, std::int32_t cellWidth, std::int32_t count) {
+    return x0 == 0 && cellWidth == kCellWidth && dst.width == kViewStripWidth && count >= kViewStripCells;
+}
+
+// Where block K of `Lanes` pixels of a view row takes its pixels: from cell
+// kFirst at its column kColumn, and, if kSplit < Lanes, its lanes from kSplit
+// on from the next cell.
+template <int Lanes, int K>
+struct ViewBlock {
+    static constexpr int kOut = std::min(K * Lanes, kViewStripWidth - Lanes);
+    static constexpr int kFirst = kOut / kCellWidth;
+    static constexpr int kColumn = kOut % kCellWidth;
+    static constexpr int kSplit = kCellWidth - kColumn;
+    static_assert(kSplit > 0 && (kSplit >= Lanes || kFirst + 1 < kViewStripCells));
+};
+
+using DrawViewStripFn = void (*)(Surface&, std::int32_t, const Surface* const*, const SpriteFigure* const*,
+                                 std::int64_t, std::int64_t);
+
+#if POEKHALI_WIDE_BLOCKS
+// 16 pixels: the next cell's lanes by a masked load, the figure's pixel taken
+// where its alpha's top bit is set.
+template <int K>
+__attribute__((target("arch=x86-64-v4"), always_inline)) inline void DrawViewBlockAvx512(
+    std::uint32_t* out, const std::uint32_t* const* ground, const std::uint32_t* const* figure) {
+    using B = ViewBlock<16, K>;
+    __m512i g = _mm512_loadu_si512(ground[B::kFirst] + B::kColumn);
+    __m512i f = _mm512_loadu_si512(figure[B::kFirst] + B::kColumn);
+    if constexpr (B::kSplit < 16) {
+        constexpr auto next = static_cast<__mmask16>(0xFFFFu << B::kSplit);
+        g = _mm512_mask_loadu_epi32(g, next, ground[B::kFirst + 1] + (B::kColumn - kCellWidth));
+        f = _mm512_mask_loadu_epi32(f, next, figure[B::kFirst + 1] + (B::kColumn - kCellWidth));
+    }
+    _mm512_storeu_si512(out + B::kOut, _mm512_mask_mov_epi32(g, _mm512_movepi32_mask(f), f));
+}
+template <int... K>
+__attribute__((target("arch=x86-64-v4"), always_inline)) inline void DrawViewRowAvx512(
+    std::uint32_t* out, const StripRowSources& s, std::integer_sequence<int, K...>) {
+    (DrawViewBlockAvx512<K>(out, s.ground.data(), s.figure.data()), ...);
+}
+__attribute__((target("arch=x86-64-v4"))) void DrawViewStripAvx512(Surface& dst, std::int32_t y,
+                                                                    const Surface* const* tiles,
+                                                                    const SpriteFigure* const* figures,
+                                                                    std::int64_t top, std::int64_t bottom) {
+    StripRowSources sources(tiles, figures, kViewStripCells, kCellWidth);
+    for (std::int64_t row = top; row < bottom; ++row) {
+        sources.AtRow(static_cast<std::uint32_t>(row - y));
+        DrawViewRowAvx512(dst.Row(static_cast<std::int32_t>(row)), sources,
+                          std::make_integer_sequence<int, (kViewStripWidth + 15) / 16>{});
+    }
+}
+
+// 8 pixels: the next cell's lanes by a blend with a constant, the figure's
+// pixel taken where its alpha's top bit is set.
+template <int K>
+__attribute__((target("avx2"), always_inline)) inline void DrawViewBlockAvx2(std::uint32_t* out,
+                                                                             const std::uint32_t* const* ground,
+                                                                             const std::uint32_t* const* figure) {
+    using B = ViewBlock<8, K>;
+    const auto load = [](const std::uint32_t* p) __attribute__((target("avx2"), always_inline)) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    };
+    __m256i g = load(ground[B::kFirst] + B::kColumn), f = load(figure[B::kFirst] + B::kColumn);
+    if constexpr (B::kSplit < 8) {
+        constexpr int next = (0xFF << B::kSplit) & 0xFF;
+        g = _mm256_blend_epi32(g, load(ground[B::kFirst + 1] + (B::kColumn - kCellWidth)), next);
+        f = _mm256_blend_epi32(f, load(figure[B::kFirst + 1] + (B::kColumn - kCellWidth)), next);
+    }
+    const __m256 taken = _mm256_blendv_ps(_mm256_castsi256_ps(g), _mm256_castsi256_ps(f), _mm256_castsi256_ps(f));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + B::kOut), _mm256_castps_si256(taken));
+}
+template <int... K>
+__attribute__((target("avx2"), always_inline)) inline void DrawViewRowAvx2(std::uint32_t* out,
+                                                                           const StripRowSources& s,
+                                                                           std::integer_sequence<int, K...>) {
+    (DrawViewBlockAvx2<K>(out, s.ground.data(), s.figure.data()), ...);
+}
+__attribute__((target("avx2"))) void DrawViewStripAvx2(Surface& dst, std::int32_t y, const Surface* const* tiles,
+                                                       const SpriteFigure* const* figures, std::int64_t top,
+                                                       std::int64_t bottom) {
+    StripRowSources sources(tiles, figures, kViewStripCells, kCellWidth);
+    for (std::int64_t row = top; row < bottom; ++row) {
+        sources.AtRow(static_cast<std::uint32_t>(row - y));
+        DrawViewRowAvx2(dst.Row(static_cast<std::int32_t>(row)), sources,
+                        std::make_integer_sequence<int, (kViewStripWidth + 7) / 8>{});
+    }
+}
+#endif
+
+// The view strip's straight-line code for `width`, or null where it has none
+// (the plain blocks draw it as any other strip).
+DrawViewStripFn ViewStripFor(BlockWidth width) {
+    switch (width) {
+#if POEKHALI_WIDE_BLOCKS
+        case BlockWidth::Avx512: return DrawViewStripAvx512;
+        case BlockWidth::Avx2: return DrawViewStripAvx2;
+#endif
+        default: return nullptr;
+    }
+}
 
 DrawBlocksFn BlocksFor(BlockWidth width) {
     switch (width) {
@@ -458,6 +596,11 @@ POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32
         return;
     }
     if (CanDrawByBlocks(dst, x0, cellWidth, tiles, figures, count)) {
+        if (const DrawViewStripFn drawView = ViewStripFor(ChosenBlockWidth());
+            drawView && IsViewStrip(dst, x0, cellWidth, count)) {
+            drawView(dst, y, tiles, figures, rows.top, rows.bottom);
+            return;
+        }
         BlocksFor(ChosenBlockWidth())(dst, x0, y, cellWidth, tiles, figures, count, rows.top, rows.bottom);
         return;
     }

@@ -76,7 +76,10 @@ void DrawCellStrip(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t ce
 
 // The blocks DrawCellStrip writes a view row in, by the registers they use:
 // 16 pixels (a cache line) with AVX-512, 8 with AVX2, 4 with the plain
-// instructions. All give the same pixels.
+// instructions. All give the same pixels. With AVX-512 or AVX2, the map
+// view's own strip (560 pixels of 35-pixel cells from its left edge) is
+// written by code made for it, each block's place in its cells fixed when
+// compiled.
 enum class BlockWidth { Avx512, Avx2, Plain };
 // Those this processor has, widest first; the first is used.
 std::vector<BlockWidth> BlockWidthsHere();

@@ -129,13 +129,14 @@ TEST(CellStrip, EveryBlockWidthGivesTheTilesThenTheMaskedCopies) {
     std::vector<Surface> tiles;
     for (int j = 0; j < 17; ++j) tiles.push_back(Patterned(35, 36, 0x100 + static_cast<Rgb>(j)));
     const Surface narrowTile = Patterned(34, 36, 0x77), shortTile = Patterned(35, 30, 0x78);
-    // Cell j: tile j, and the sprite j % 7 (none for 3) over it.
-    const auto strip = [&](const Surface* oddTile, const SpriteFigure* oddFigure) {
+    // Cell j: tile j, and the sprite (j + shift) % 7 (none for 3) over it.
+    const auto strip = [&](const Surface* oddTile, const SpriteFigure* oddFigure, std::size_t shift) {
         std::vector<test::StripCell> cells;
         for (std::size_t j = 0; j < tiles.size(); ++j) {
-            const MaskAndPicture* sprite = sprites[j % std::size(sprites)];
+            const std::size_t s = (j + shift) % std::size(sprites);
+            const MaskAndPicture* sprite = sprites[s];
             cells.push_back({&tiles[j], sprite ? &sprite->mask : nullptr, sprite ? &sprite->picture : nullptr,
-                             sprite ? &figures[j % std::size(sprites)] : nullptr});
+                             sprite ? &figures[s] : nullptr});
         }
         if (oddTile) cells[10].tile = oddTile;  // a cell without a figure: figures need tiles that fill their cells
         if (oddFigure) cells[8] = {cells[8].tile, &narrow.mask, &narrow.picture, oddFigure};
@@ -165,8 +166,13 @@ TEST(CellStrip, EveryBlockWidthGivesTheTilesThenTheMaskedCopies) {
     for (const BlockWidth width : BlockWidthsHere()) {
         UseBlockWidth(width);
         for (const Case& c : cases)
-            EXPECT_EQ(test::StripDifference(strip(c.oddTile, c.oddFigure), 35, c.width, c.height, c.x, c.y), "")
+            EXPECT_EQ(test::StripDifference(strip(c.oddTile, c.oddFigure, 0), 35, c.width, c.height, c.x, c.y), "")
                 << c.name << ", blocks " << static_cast<int>(width);
+        // The view's strip has code of its own for each place in the row:
+        // every sprite at every cell of it.
+        for (std::size_t shift = 1; shift < std::size(sprites); ++shift)
+            EXPECT_EQ(test::StripDifference(strip(nullptr, nullptr, shift), 35, 560, 36, 0, 0), "")
+                << "the view, the sprites " << shift << " cells on, blocks " << static_cast<int>(width);
     }
     UseBlockWidth(BlockWidthsHere().front());
 }
