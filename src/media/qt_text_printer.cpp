@@ -80,6 +80,10 @@ POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint
 // Lines kept at most; the console's line changes with every key, so older
 // lines are dropped all at once when the store is full.
 constexpr std::size_t kKeptLines = 256;
+// Gaps of no coverage shorter than this are taken into a run: between two
+// strokes of a glyph and between neighbouring glyphs, so most rows of a word
+// are one run.
+constexpr int kRunGap = 8;
 // A line wider than this (a console line typed very long) is printed by Qt.
 constexpr double kWidestKeptLine = 4096;
 
@@ -178,18 +182,26 @@ QtTextPrinter::Line QtTextPrinter::RenderLine(const QString& text) const {
     for (int y = 0; y < scratch.height(); ++y) {
         line.rowFirstRun.push_back(static_cast<std::uint32_t>(line.runs.size()));
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width();) {
+        for (int x = 0; x < scratch.width(); ++x) {
             const std::uint32_t coverage = row[x] & 0xFFu;
             if (((row[x] >> 8) & 0xFFu) != coverage || ((row[x] >> 16) & 0xFFu) != coverage) {
                 line.byQt = true;  // a glyph rasterised per colour channel
                 return line;
             }
-            if (coverage == 0) {
+        }
+        for (int x = 0; x < scratch.width();) {
+            if ((row[x] & 0xFFu) == 0) {
                 ++x;
                 continue;
             }
-            Line::Run run{x, 0, static_cast<std::uint32_t>(line.ink.size())};
-            for (; x < scratch.width() && (row[x] & 0xFFu) != 0; ++x, ++run.length) {
+            // A run goes on over gaps shorter than kRunGap: a pixel of no
+            // coverage blends to the ground it is over, and one run costs
+            // less than two.
+            int end = x + 1;
+            for (int next = end; next < scratch.width() && next - end < kRunGap; ++next)
+                if ((row[next] & 0xFFu) != 0) end = next + 1;
+            Line::Run run{x, end - x, static_cast<std::uint32_t>(line.ink.size())};
+            for (; x < end; ++x) {
                 const std::uint32_t ink = ChannelsTimes(colour, row[x] & 0xFFu);
                 line.ink.push_back(ink);
                 line.ground.push_back((255u - (ink >> 24)) * 0x01010101u);
