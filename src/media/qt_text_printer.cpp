@@ -9,6 +9,13 @@
 
 #include "render/pixel_loop.h"
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define POEKHALI_WIDE_BLEND 1
+#include <immintrin.h>
+#else
+#define POEKHALI_WIDE_BLEND 0
+#endif
+
 namespace poekhali {
 
 namespace {
@@ -75,6 +82,42 @@ POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint
         const Bytes16 b = BlendFour(lastGround, LoadBytes(ink + n - 4), LoadBytes(share + n - 4));
         std::memcpy(out + n - 4, &b, sizeof b);
     }
+}
+
+#if POEKHALI_WIDE_BLEND
+// BlendRun 8 pixels at a time, in AVX-512's 32 words; a run's last pixels, or
+// a run shorter than 8, by masked loads and a masked store. All of it one
+// function, so that no vector is passed where AVX-512 is not enabled.
+__attribute__((target("arch=x86-64-v4"))) void BlendRunWide(std::uint32_t* __restrict out,
+                                                            const std::uint32_t* __restrict ink,
+                                                            const std::uint32_t* __restrict share, std::int64_t n) {
+    const __m512i half = _mm512_set1_epi16(0x80);
+    for (std::int64_t i = 0; i < n; i += 8) {
+        const auto lanes = static_cast<__mmask8>(n - i >= 8 ? 0xFFu : (1u << (n - i)) - 1u);
+        const __m256i ground = _mm256_maskz_loadu_epi32(lanes, out + i);
+        const __m256i shares = _mm256_maskz_loadu_epi32(lanes, share + i);
+        __m512i t = _mm512_mullo_epi16(_mm512_cvtepu8_epi16(ground), _mm512_cvtepu8_epi16(shares));
+        t = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), half), 8);
+        const __m256i pixels =
+            _mm256_add_epi8(_mm512_maskz_cvtepi16_epi8(~__mmask32{0}, t), _mm256_maskz_loadu_epi32(lanes, ink + i));
+        _mm256_mask_storeu_epi32(out + i, lanes, pixels);
+    }
+}
+#endif
+
+using BlendRunFn = void (*)(std::uint32_t*, const std::uint32_t*, const std::uint32_t*, std::int64_t);
+
+int& ChosenBlendWidth() {
+    static int width = QtTextPrinter::BlendWidthsHere().front();
+    return width;
+}
+
+BlendRunFn BlendFor(int width) {
+#if POEKHALI_WIDE_BLEND
+    if (width == 8) return BlendRunWide;
+#endif
+    (void)width;
+    return BlendRun;
 }
 
 // Lines kept at most; the console's line changes with every key, so older
@@ -213,7 +256,19 @@ QtTextPrinter::Line QtTextPrinter::RenderLine(const QString& text) const {
     return line;
 }
 
+std::vector<int> QtTextPrinter::BlendWidthsHere() {
+    std::vector<int> widths;
+#if POEKHALI_WIDE_BLEND
+    if (__builtin_cpu_supports("x86-64-v4")) widths.push_back(8);
+#endif
+    widths.push_back(4);
+    return widths;
+}
+
+void QtTextPrinter::UseBlendWidth(int pixels) { ChosenBlendWidth() = pixels; }
+
 void QtTextPrinter::BlendLine(const Line& line) const {
+    const BlendRunFn blend = BlendFor(ChosenBlendWidth());
     const std::int64_t left = std::int64_t{x_} + line.left, top = std::int64_t{y_} + line.top;
     const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
     const std::int64_t endRow = std::min<std::int64_t>(top + line.height, target_.height);
@@ -227,7 +282,7 @@ void QtTextPrinter::BlendLine(const Line& line) const {
             const std::int64_t to = std::min<std::int64_t>(start + run.length, target_.width);
             if (from >= to) continue;
             const std::size_t i = run.first + static_cast<std::size_t>(from - start);
-            BlendRun(out + from, line.ink.data() + i, line.ground.data() + i, to - from);
+            blend(out + from, line.ink.data() + i, line.ground.data() + i, to - from);
         }
     }
 }

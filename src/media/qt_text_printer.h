@@ -40,6 +40,13 @@ public:
     // be the one used here (known after the first line printed).
     bool KeepsLines() const { return keepLines_; }
 
+    // Kept lines are blended 8 pixels at a time with AVX-512 where the
+    // processor has it, else 4 at a time; both give Qt's pixels. The widths
+    // this processor has, widest first (the first is used), and a choice of
+    // one of them from now on, for tests that compare them.
+    static std::vector<int> BlendWidthsHere();
+    static void UseBlendWidth(int pixels);
+
 private:
     // The ink of one printed line, relative to its text position: for every
     // row, runs of pixels that the glyphs cover, each pixel the colour times

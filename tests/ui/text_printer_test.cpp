@@ -161,35 +161,41 @@ TEST(QtTextPrinter, KeptLinesPrintThePixelsQtPrints) {
     // At the console's and overlay's places, and cut at each edge of the surface.
     const std::pair<int, int> places[] = {{8, 8}, {480, 8}, {8, 444}, {-13, 20}, {520, 30}, {30, -9}, {40, 495}};
     const Surface ground = Speckled(560, 504);
-    Surface byQt = ground, kept = ground;
-    QtTextPrinter qt(byQt, false), lines(kept);
-    int prints = 0, inked = 0;
-    for (int frame = 0; frame < 2; ++frame)  // the second frame prints every line from the kept ones
-        for (const Rgb colour : colours)
-            for (const char* text : texts)
-                for (const auto& [x, y] : places) {
-                    byQt.pixels = kept.pixels = ground.pixels;
-                    for (QtTextPrinter* printer : {&qt, &lines}) {
-                        printer->SetFont("Courier New", 11, true);
-                        printer->SetTextColor(colour);
-                        printer->SetTextPos(x, y);
-                        printer->Print(text);
+    // With each blend this processor has.
+    for (const int blendWidth : QtTextPrinter::BlendWidthsHere()) {
+        QtTextPrinter::UseBlendWidth(blendWidth);
+        Surface byQt = ground, kept = ground;
+        QtTextPrinter qt(byQt, false), lines(kept);
+        int prints = 0, inked = 0;
+        for (int frame = 0; frame < 2; ++frame)  // the second frame prints every line from the kept ones
+            for (const Rgb colour : colours)
+                for (const char* text : texts)
+                    for (const auto& [x, y] : places) {
+                        byQt.pixels = kept.pixels = ground.pixels;
+                        for (QtTextPrinter* printer : {&qt, &lines}) {
+                            printer->SetFont("Courier New", 11, true);
+                            printer->SetTextColor(colour);
+                            printer->SetTextPos(x, y);
+                            printer->Print(text);
+                        }
+                        ++prints;
+                        inked += byQt.pixels != ground.pixels;
+                        if (kept.pixels == byQt.pixels) continue;
+                        const auto at = static_cast<int>(
+                            std::mismatch(kept.pixels.begin(), kept.pixels.end(), byQt.pixels.begin()).first -
+                            kept.pixels.begin());
+                        QtTextPrinter::UseBlendWidth(QtTextPrinter::BlendWidthsHere().front());
+                        FAIL() << "\"" << text << "\" in " << std::hex << colour << std::dec << " at (" << x << ", " << y
+                               << "), frame " << frame << ", blend of " << blendWidth << ": pixel ("
+                               << at % ground.width << ", " << at / ground.width << ")";
                     }
-                    ++prints;
-                    inked += byQt.pixels != ground.pixels;
-                    if (kept.pixels == byQt.pixels) continue;
-                    const auto at = static_cast<int>(
-                        std::mismatch(kept.pixels.begin(), kept.pixels.end(), byQt.pixels.begin()).first -
-                        kept.pixels.begin());
-                    FAIL() << "\"" << text << "\" in " << std::hex << colour << std::dec << " at (" << x << ", " << y
-                           << "), frame " << frame << ": pixel (" << at % ground.width << ", " << at / ground.width
-                           << ")";
-                }
-    EXPECT_TRUE(lines.KeepsLines()) << "Qt's blend on this platform is not the one the kept lines use";
-    EXPECT_FALSE(qt.KeepsLines());
-    // Lines that start beyond the right edge, or whose ink lies above the
-    // top, leave none; all others do.
-    EXPECT_GT(inked, prints * 9 / 10) << "lines that printed something";
+        EXPECT_TRUE(lines.KeepsLines()) << "Qt's blend on this platform is not the one the kept lines use";
+        EXPECT_FALSE(qt.KeepsLines());
+        // Lines that start beyond the right edge, or whose ink lies above the
+        // top, leave none; all others do.
+        EXPECT_GT(inked, prints * 9 / 10) << "lines that printed something";
+    }
+    QtTextPrinter::UseBlendWidth(QtTextPrinter::BlendWidthsHere().front());
 }
 
 TEST(QtTextPrinter, AKeptLineIsItsTextInItsFontAndColour) {
