@@ -442,9 +442,9 @@ __attribute__((target("arch=x86-64-v4"))) void DrawBlocksAvx512(Surface& dst, st
 // columns and lanes are known when compiled, so each view row is
 // straight-line code: two loads (four where the block straddles two cells),
 // a select and a store per block, with nothing read or decided per block but
-// the pixels. This takes about a third off the strip; it is written with the
-// processor's own instructions because GCC turns a vector select with a
-// constant mask into lane-by-lane inserts.
+// the pixels. This takes more than a quarter off the strip. It is written
+// with the processor's own instructions because GCC turns a vector select
+// with a constant mask into lane-by-lane inserts.
 constexpr std::int32_t kViewStripWidth = kMapViewWidth;
 constexpr std::int32_t kViewStripCells = (kViewStripWidth + kCellWidth - 1) / kCellWidth;
 
