@@ -6,6 +6,7 @@
 
 #include "bench_maps.h"
 #include "render/draw_map.h"
+#include "render/cell_strip.h"
 #include "render/sprite_figure.h"
 #include "media/qt_text_printer.h"
 #include "core/checked.h"

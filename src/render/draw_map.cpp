@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_error.h"
+#include "render/cell_strip.h"
 #include "render/sprite_figure.h"
 #include "world/map_format.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/cell_strip.h"
 #include "render/sprite_figure.h"
 
 namespace poekhali::test {
