@@ -158,8 +158,13 @@ TEST(InstalledWithoutWorld, EndsWithTheMessageNamingTheMissingFile) {
         if (boxes.empty()) SleepMs(50);
     }
     EXPECT_TRUE(Server().Windows(session.Pid(), 800, 600).empty()) << "a game window appeared";
-    for (const auto box : boxes) Xdo({"key", "--window", std::to_string(box), "Return"});
-    const int status = session.WaitForExit(60);
+    // A box just mapped may not take the key yet on a loaded machine: Return
+    // again each second until the game ends.
+    int status = -1;
+    for (int second = 0; second < 60 && status == -1; ++second) {
+        for (const auto box : boxes) Xdo({"key", "--window", std::to_string(box), "Return"});
+        status = session.WaitForExit(1);
+    }
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1) << "the game kept running";
     EXPECT_NE(session.Output().find(game.World()), std::string::npos) << session.Output();

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -64,27 +65,41 @@ int CountDifferent(const Image& a, const Image& b) {
 }
 
 XServer::XServer() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
+    // Each server takes a display number drawn at random from a wide range.
+    // Left to choose, every server would take the lowest free number, and a
+    // server of another test that is just closing removes its socket after
+    // its lock: a new server given its number could lose its socket to it.
+    std::mt19937 pick(std::random_device{}());
+    for (int attempt = 0; attempt < 50 && name_.empty(); ++attempt) {
+        const std::string display = ":" + std::to_string(100 + pick() % 30000);
+        int fds[2];
+        if (pipe(fds) != 0) throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c;
+        // Xvfb writes the display number once it accepts clients; it ends
+        // without a word where the number is taken.
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
-        const int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
+        if (!number.empty()) {
+            name_ = ":" + number;
+            break;
+        }
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
-    close(fds[1]);
-    std::string number;
-    char c;
-    // Xvfb writes the display number once it accepts clients.
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start");
-    name_ = ":" + number;
+    if (name_.empty()) throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", name_.c_str(), 1);
     // The game must meet the real X server, whatever the other tests set.
     setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -9,10 +9,24 @@ dir="$(mktemp -d)"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+# A display number drawn at random from a wide range, as the end-to-end
+# tests' servers take theirs: a server of another test that is just closing
+# removes its socket after its lock, so the lowest free number is not safe.
+xvfb=""
+trap 'if [ -n "$xvfb" ]; then kill $xvfb 2>/dev/null; fi; rm -rf "$dir"' EXIT
+for _ in $(seq 50); do
+    Xvfb ":$((100 + RANDOM % 30000))" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+    xvfb=$!
+    # The number is written once the server accepts clients; a server whose
+    # number is taken ends without it.
+    for _ in $(seq 100); do
+        { [ -s "$dir/display" ] || ! kill -0 "$xvfb" 2>/dev/null; } && break
+        sleep 0.1
+    done
+    [ -s "$dir/display" ] && break
+    wait "$xvfb" 2>/dev/null
+    xvfb=""
+done
 export DISPLAY=":$(cat "$dir/display")"
 cp "$exe" "$dir/poekhali"
 unset QT_QPA_PLATFORM
