@@ -18,6 +18,9 @@ ensure_packages xvfb xdotool imagemagick
 if [ "${PROFILE:-0}" = 1 ]; then ensure_packages linux-perf; fi
 game="${1:-$root/build/poekhali}"
 [ -x "$game" ] || { echo "no game at $game (cmake --preset release && cmake --build --preset release)"; exit 1; }
+# The game is started from its own folder (where its world lies): its path
+# must hold from there too.
+game="$(cd "$(dirname "$game")" && pwd)/$(basename "$game")"
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
