@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/block_width.h"
 #include "render/pixel_loop.h"
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -107,14 +108,11 @@ __attribute__((target("arch=x86-64-v4"))) void BlendRunWide(std::uint32_t* __res
 
 using BlendRunFn = void (*)(std::uint32_t*, const std::uint32_t*, const std::uint32_t*, std::int64_t);
 
-int& ChosenBlendWidth() {
-    static int width = QtTextPrinter::BlendWidthsHere().front();
-    return width;
-}
-
-BlendRunFn BlendFor(int width) {
+// The blend for the chosen block width: 8 pixels at a time with AVX-512, else
+// 4 (BlendRun is built for AVX2 where the processor has it).
+BlendRunFn BlendFor(BlockWidth width) {
 #if POEKHALI_WIDE_BLEND
-    if (width == 8) return BlendRunWide;
+    if (width == BlockWidth::Avx512) return BlendRunWide;
 #endif
     (void)width;
     return BlendRun;
@@ -256,19 +254,8 @@ QtTextPrinter::Line QtTextPrinter::RenderLine(const QString& text) const {
     return line;
 }
 
-std::vector<int> QtTextPrinter::BlendWidthsHere() {
-    std::vector<int> widths;
-#if POEKHALI_WIDE_BLEND
-    if (__builtin_cpu_supports("x86-64-v4")) widths.push_back(8);
-#endif
-    widths.push_back(4);
-    return widths;
-}
-
-void QtTextPrinter::UseBlendWidth(int pixels) { ChosenBlendWidth() = pixels; }
-
 void QtTextPrinter::BlendLine(const Line& line) const {
-    const BlendRunFn blend = BlendFor(ChosenBlendWidth());
+    const BlendRunFn blend = BlendFor(ChosenBlockWidth());
     const std::int64_t left = std::int64_t{x_} + line.left, top = std::int64_t{y_} + line.top;
     const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
     const std::int64_t endRow = std::min<std::int64_t>(top + line.height, target_.height);

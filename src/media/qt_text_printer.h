@@ -19,7 +19,8 @@ namespace poekhali {
 // the next frames with Qt's own rule: the printed pixels are the ones Qt
 // would print. Where that rule cannot be used (a glyph rasterised per colour
 // channel, a blend that differs from Qt's on this platform), or for a line too
-// long to keep, the line is printed by Qt every time.
+// long to keep, the line is printed by Qt every time. Kept lines are blended
+// 8 pixels at a time where ChosenBlockWidth() is AVX-512, else 4.
 class QtTextPrinter final : public TextPrinter {
 public:
     // Prints onto target's pixels (0xFFRRGGBB, the QImage::Format_RGB32
@@ -39,13 +40,6 @@ public:
     // Whether lines are kept and blended: asked for, and Qt's blend checked to
     // be the one used here (known after the first line printed).
     bool KeepsLines() const { return keepLines_; }
-
-    // Kept lines are blended 8 pixels at a time with AVX-512 where the
-    // processor has it, else 4 at a time; both give Qt's pixels. The widths
-    // this processor has, widest first (the first is used), and a choice of
-    // one of them from now on, for tests that compare them.
-    static std::vector<int> BlendWidthsHere();
-    static void UseBlendWidth(int pixels);
 
 private:
     // The ink of one printed line, relative to its text position: for every

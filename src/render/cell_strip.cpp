@@ -152,6 +152,7 @@ struct StripRowSources {
         std::uint32_t top, height;
     };
     std::size_t count, cellWidth;
+    const std::uint32_t* noFigure = NoFigureRow();
     std::array<const std::uint32_t*, 64> tileRows;
     std::array<FigureRows, 64> figureRows;
     std::array<const std::uint32_t*, 64> ground, figure;  // at the row of the last AtRow
@@ -160,7 +161,6 @@ struct StripRowSources {
     __attribute__((always_inline)) StripRowSources(const Surface* const* tiles, const SpriteFigure* const* figures,
                                                    std::size_t cells, std::int32_t width)
         : count(cells), cellWidth(static_cast<std::size_t>(width)) {
-        const std::uint32_t* const noFigure = NoFigureRow();
         for (std::size_t j = 0; j < count; ++j) {
             tileRows[j] = tiles[j]->pixels.data();
             const SpriteFigure* f = figures[j];
@@ -173,7 +173,6 @@ struct StripRowSources {
     // Points ground and figure at row ty of the cells' tiles and figures:
     // every tile is a cell wide, so its row ty starts ty cell widths in.
     __attribute__((always_inline)) void AtRow(std::uint32_t ty) {
-        const std::uint32_t* const noFigure = NoFigureRow();
         const std::size_t tileRow = std::size_t{ty} * cellWidth;
         for (std::size_t j = 0; j < count; ++j) {
             ground[j] = tileRows[j] + tileRow;
@@ -382,13 +381,6 @@ DrawBlocksFn BlocksFor(BlockWidth width) {
     }
 }
 
-// The blocks the map view is drawn in: the widest this processor has, unless
-// a test chose others.
-BlockWidth& ChosenBlockWidth() {
-    static BlockWidth width = BlockWidthsHere().front();
-    return width;
-}
-
 POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32_t y, std::int32_t cellWidth,
                                        const Surface* const* tiles, const SpriteFigure* const* figures,
                                        std::int32_t count, RowBand band) {
@@ -419,12 +411,12 @@ POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32
         return;
     }
     if (CanDrawByBlocks(dst, x0, cellWidth, tiles, figures, count)) {
-        if (const DrawViewStripFn drawView = ViewStripFor(ChosenBlockWidth());
-            drawView && IsViewStrip(dst, x0, cellWidth, count)) {
+        const BlockWidth width = ChosenBlockWidth();
+        if (const DrawViewStripFn drawView = ViewStripFor(width); drawView && IsViewStrip(dst, x0, cellWidth, count)) {
             drawView(dst, y, tiles, figures, rows.top, rows.bottom);
             return;
         }
-        BlocksFor(ChosenBlockWidth())(dst, x0, y, cellWidth, tiles, figures, count, rows.top, rows.bottom);
+        BlocksFor(width)(dst, x0, y, cellWidth, tiles, figures, count, rows.top, rows.bottom);
         return;
     }
     std::int32_t used = 0;
@@ -465,17 +457,5 @@ POEKHALI_PIXEL_LOOP void DrawCellStrip(Surface& dst, std::int32_t x0, std::int32
         }
     }
 }
-
-std::vector<BlockWidth> BlockWidthsHere() {
-    std::vector<BlockWidth> widths;
-#if POEKHALI_WIDE_BLOCKS
-    if (__builtin_cpu_supports("x86-64-v4")) widths.push_back(BlockWidth::Avx512);
-    if (__builtin_cpu_supports("avx2")) widths.push_back(BlockWidth::Avx2);
-#endif
-    widths.push_back(BlockWidth::Plain);
-    return widths;
-}
-
-void UseBlockWidth(BlockWidth width) { ChosenBlockWidth() = width; }
 
 }  // namespace poekhali

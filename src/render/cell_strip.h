@@ -3,8 +3,8 @@
 // figure of its object where it has one inside the cell, each view row
 // written once. The map view is drawn a band of such cells at a time.
 #include <cstdint>
-#include <vector>
 
+#include "render/block_width.h"
 #include "render/sprite_figure.h"
 #include "render/surface.h"
 
@@ -25,17 +25,9 @@ void DrawTileStrip(Surface& dst, std::int32_t y, std::int32_t cellWidth, const S
 void DrawCellStrip(Surface& dst, std::int32_t x, std::int32_t y, std::int32_t cellWidth, const Surface* const* tiles,
                    const SpriteFigure* const* figures, std::int32_t count, RowBand band);
 
-// The blocks DrawCellStrip writes a view row in, by the registers they use:
-// 16 pixels (a cache line) with AVX-512, 8 with AVX2, 4 with the plain
-// instructions. All give the same pixels. With AVX-512 or AVX2, the map
-// view's own strip (560 pixels of 35-pixel cells from its left edge) is
-// written by code made for it, each block's place in its cells fixed when
-// compiled.
-enum class BlockWidth { Avx512, Avx2, Plain };
-// Those this processor has, widest first; the first is used.
-std::vector<BlockWidth> BlockWidthsHere();
-// Draws with `width`, one of BlockWidthsHere(), from now on: for tests that
-// compare them.
-void UseBlockWidth(BlockWidth width);
+// DrawCellStrip writes a view row in the blocks of ChosenBlockWidth(). With
+// AVX-512 or AVX2, the map view's own strip (560 pixels of 35-pixel cells
+// from its left edge) is written by code made for it, each block's place in
+// its cells fixed when compiled.
 
 }  // namespace poekhali

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "media/qt_text_printer.h"
+#include "render/block_width.h"
 
 namespace poekhali {
 namespace {
@@ -161,9 +162,9 @@ TEST(QtTextPrinter, KeptLinesPrintThePixelsQtPrints) {
     // At the console's and overlay's places, and cut at each edge of the surface.
     const std::pair<int, int> places[] = {{8, 8}, {480, 8}, {8, 444}, {-13, 20}, {520, 30}, {30, -9}, {40, 495}};
     const Surface ground = Speckled(560, 504);
-    // With each blend this processor has.
-    for (const int blendWidth : QtTextPrinter::BlendWidthsHere()) {
-        QtTextPrinter::UseBlendWidth(blendWidth);
+    // With each block width this processor has.
+    for (const BlockWidth blendWidth : BlockWidthsHere()) {
+        UseBlockWidth(blendWidth);
         Surface byQt = ground, kept = ground;
         QtTextPrinter qt(byQt, false), lines(kept);
         int prints = 0, inked = 0;
@@ -184,9 +185,9 @@ TEST(QtTextPrinter, KeptLinesPrintThePixelsQtPrints) {
                         const auto at = static_cast<int>(
                             std::mismatch(kept.pixels.begin(), kept.pixels.end(), byQt.pixels.begin()).first -
                             kept.pixels.begin());
-                        QtTextPrinter::UseBlendWidth(QtTextPrinter::BlendWidthsHere().front());
+                        UseBlockWidth(BlockWidthsHere().front());
                         FAIL() << "\"" << text << "\" in " << std::hex << colour << std::dec << " at (" << x << ", " << y
-                               << "), frame " << frame << ", blend of " << blendWidth << ": pixel ("
+                               << "), frame " << frame << ", blocks " << static_cast<int>(blendWidth) << ": pixel ("
                                << at % ground.width << ", " << at / ground.width << ")";
                     }
         EXPECT_TRUE(lines.KeepsLines()) << "Qt's blend on this platform is not the one the kept lines use";
@@ -195,7 +196,7 @@ TEST(QtTextPrinter, KeptLinesPrintThePixelsQtPrints) {
         // top, leave none; all others do.
         EXPECT_GT(inked, prints * 9 / 10) << "lines that printed something";
     }
-    QtTextPrinter::UseBlendWidth(QtTextPrinter::BlendWidthsHere().front());
+    UseBlockWidth(BlockWidthsHere().front());
 }
 
 TEST(QtTextPrinter, AKeptLineIsItsTextInItsFontAndColour) {
