@@ -15,9 +15,17 @@
 namespace poekhali::bench {
 namespace {
 
-void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas, Before before = Before::Nothing) {
+// Which rows of the canvas each frame writes: all of them, as a frame drawn
+// on a canvas that holds no frame yet (the figure the goals are judged by);
+// or those a still view changes, as at each tick of the game while the hero
+// stands (every row is still composed).
+enum class Rows { All, Changed };
+
+void RunFrames(benchmark::State& state, Game& game, MapCanvas& canvas, Before before = Before::Nothing,
+               Rows rows = Rows::All) {
     for (auto _ : state) {
         PrepareFrame(state, before);
+        if (rows == Rows::All) canvas.changed.Touched();
         DrawFrame(game, Sprites(), canvas);
         benchmark::DoNotOptimize(canvas.picMap.pixels.data());
         benchmark::ClobberMemory();
@@ -65,6 +73,23 @@ void BM_DrawFrameAfterPause(benchmark::State& state) {
     RunFrames(state, *game, canvas, Before::Pause);
 }
 BENCHMARK(BM_DrawFrameAfterPause)->MinTime(0.05);
+
+// The frame of BM_DrawFrame/map:20 drawn again and again on a still view, as
+// the game does while the hero stands: only the hero's rows are written.
+void BM_DrawFrameStanding(benchmark::State& state) {
+    auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
+    MapCanvas canvas;
+    RunFrames(state, *game, canvas, Before::Nothing, Rows::Changed);
+}
+BENCHMARK(BM_DrawFrameStanding);
+
+// The same, each one after 10 ms asleep: the game standing, tick by tick.
+void BM_DrawFrameStandingAfterPause(benchmark::State& state) {
+    auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
+    MapCanvas canvas;
+    RunFrames(state, *game, canvas, Before::Pause, Rows::Changed);
+}
+BENCHMARK(BM_DrawFrameStandingAfterPause)->MinTime(0.05);
 
 // The frame of BM_DrawFrame/map:20 with the view rows written in blocks of
 // each width this processor has (0: AVX-512, 1: AVX2, 2: plain), to compare

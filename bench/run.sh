@@ -73,13 +73,17 @@ if "BM_DrawFrameAfterPause" in med and "BM_PeerSdlColourKeyRleAfterPause" in med
     rows.append(("the same, drawn after 10 ms asleep: ours over SDL2 RLE", "-",
                  f"{med['BM_DrawFrameAfterPause'][1] / med['BM_PeerSdlColourKeyRleAfterPause'][1]:.2f}",
                  "(as the game)"))
+if "BM_DrawFrameStandingAfterPause" in med and "BM_DrawFrameAfterPause" in med:
+    rows.append(("the frame of a still view after 10 ms asleep (only changed rows written), over the whole frame's",
+                 "-", f"{over('BM_DrawFrameStandingAfterPause', 'BM_DrawFrameAfterPause'):.2f}x", "(as the game)"))
 rows.append(("DrawFrame with console (full history) and overlay page 1, over the plain frame", "about 5x",
              f"{over('BM_DrawFrameConsoleOverlay', frame):.2f}x", "<= 2x"))
 print()
-print(f"| {'what':80} | {'before':>9} | {'now':>6} | {'goal':>8} |")
-print(f"|{'-'*82}|{'-'*11}|{'-'*8}|{'-'*10}|")
+w = max(len(r[0]) for r in rows)
+print(f"| {'what':{w}} | {'before':>9} | {'now':>6} | {'goal':>12} |")
+print(f"|{'-'*(w+2)}|{'-'*11}|{'-'*8}|{'-'*14}|")
 for what, was, now, goal in rows:
-    print(f"| {what:80} | {was:>9} | {now:>6} | {goal:>8} |")
+    print(f"| {what:{w}} | {was:>9} | {now:>6} | {goal:>12} |")
 print()
 ratio("BM_DrawFrame/map:20", "BM_ViewCopy", "frame / view copy", "within 2.5x")
 ratio("BM_DrawFrame/map:1000", "BM_DrawFrame/map:20", "frame on 1000x1000 / frame on 20x20", "about 1x")

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/game_error.h"
 #include "render/cell_strip.h"
@@ -71,6 +73,7 @@ std::int32_t ObjectNumber(const Game& game, std::int32_t column, std::int32_t ro
 
 void DrawEarthCell(const Game& game, const SpriteSets& sprites, MapCanvas& canvas, std::int32_t column,
                    std::int32_t row, std::int32_t x, std::int32_t y) {
+    canvas.changed.Touched();
     PaintScaled(canvas.picMap, EarthPicture(game, sprites, column, row), x, y, kCellWidth, kCellHeight);
 }
 
@@ -78,6 +81,7 @@ void DrawObjectCell(const Game& game, const SpriteSets& sprites, MapCanvas& canv
                     std::int32_t row, std::int32_t x, std::int32_t y) {
     const std::int32_t n = ObjectNumber(game, column, row);
     if (n < 0) return;
+    canvas.changed.Touched();
     // The sprite is copied straight from its set rather than through the
     // scratch surfaces: the pixels are the same as MERGEPAINT with the mask
     // followed by SRCAND with the picture, at the picture's own size.
@@ -91,6 +95,7 @@ void DrawHero(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     // The hero's size is fixed at one cell, whatever the picture's size: the
     // mask with MERGEPAINT, then the picture with SRCAND, one cell each.
     const std::int32_t x = game.s.HeroPixelX, y = game.s.HeroPixelY;
+    canvas.changed.Touched();
     BitBlt(canvas.picMap, x, y, kCellWidth, kCellHeight, sprites.HeroMask(dir), 0, 0, MERGEPAINT);
     BitBlt(canvas.picMap, x, y, kCellWidth, kCellHeight, sprites.HeroPic(dir), 0, 0, SRCAND);
 }
@@ -173,25 +178,46 @@ void MarkFiguresWithTerrain(ViewCells& cells) {
 // passes (clear, terrain of all cells, then all objects), so no terrain covers
 // an object reaching over a neighbouring cell; and the band stays in the cache
 // while it is drawn over. The last band runs to the surface's foot.
-void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
+//
+// With `store` (a flag per row of `dst`), only the flagged rows are written
+// to `dst`: a band with rows left unflagged is composed whole in `scratch`,
+// and its flagged rows copied from there.
+void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background, const std::vector<std::uint8_t>* store,
+               Surface& scratch) {
     // The cells of the object pass, in its order: those whose figure is not
     // drawn with the terrain (on most views, none).
     std::array<std::int32_t, kViewRows * kViewColumns> objectPass;
     std::size_t objectCount = 0;
     for (std::int32_t k = 0; k < kViewRows * kViewColumns; ++k)
         if (cells[k].figure && !cells[k].withTerrain) objectPass[objectCount++] = k;
+    if (store && store->size() != static_cast<std::size_t>(std::max(dst.height, 0))) store = nullptr;
     for (std::int32_t band = 0; band < kViewRows; ++band) {
-        const RowBand rows{kCellHeight * band, band + 1 < kViewRows ? kCellHeight * (band + 1)
-                                                                    : std::max(dst.height, kCellHeight * (band + 1))};
+        const RowBand bandRows{kCellHeight * band, band + 1 < kViewRows
+                                                       ? kCellHeight * (band + 1)
+                                                       : std::max(dst.height, kCellHeight * (band + 1))};
+        // The band's rows that lie on the surface, and how many are flagged.
+        const std::int32_t onSurface = std::min(bandRows.bottom, dst.height) - bandRows.top;
+        std::int32_t flagged = onSurface;
+        if (store && onSurface > 0)
+            flagged = static_cast<std::int32_t>(std::count(store->begin() + bandRows.top,
+                                                           store->begin() + bandRows.top + onSurface, 1));
+        const bool whole = flagged >= onSurface;
+        Surface& out = whole ? dst : scratch;
+        // The band is drawn in `out` that much higher up.
+        const std::int32_t shift = whole ? 0 : bandRows.top;
+        if (!whole && (scratch.width != dst.width || scratch.height < onSurface))
+            scratch = Surface(dst.width, onSurface);
+        const RowBand rows{bandRows.top - shift, whole ? bandRows.bottom : onSurface};
         // The terrain of the band's 17 cells covers every pixel of a band one
         // cell high on a surface no wider than the grid: clearing it first
         // would be overwritten whole, so only other bands are cleared.
-        bool terrainCoversBand = dst.width <= kCellWidth * kViewColumns && rows.bottom - rows.top == kCellHeight;
+        bool terrainCoversBand =
+            dst.width <= kCellWidth * kViewColumns && bandRows.bottom - bandRows.top == kCellHeight;
         for (std::int32_t j = 0; j < kViewColumns && terrainCoversBand; ++j) {
             const Surface& tile = *cells[band * kViewColumns + j].tile;
             terrainCoversBand = tile.width == kCellWidth && tile.height == kCellHeight;
         }
-        if (background && !terrainCoversBand) ClearRows(dst, *background, rows);
+        if (background && !terrainCoversBand) ClearRows(out, *background, rows);
         std::array<const Surface*, kViewColumns> tiles;
         std::array<const SpriteFigure*, kViewColumns> figures;
         for (std::int32_t j = 0; j < kViewColumns; ++j) {
@@ -199,17 +225,23 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background) {
             tiles[j] = cell.tile;
             figures[j] = cell.withTerrain ? cell.figure : nullptr;
         }
-        DrawCellStrip(dst, 0, kCellHeight * band, kCellWidth, tiles.data(), figures.data(), kViewColumns, rows);
+        DrawCellStrip(out, 0, kCellHeight * band - shift, kCellWidth, tiles.data(), figures.data(), kViewColumns,
+                      rows);
         for (std::int32_t j = 0; j < kViewColumns; ++j)
             if (figures[j] && !figures[j]->mixes.empty())
-                DrawFigureMixes(dst, kCellWidth * j, kCellHeight * band, *figures[j], rows);
+                DrawFigureMixes(out, kCellWidth * j, kCellHeight * band - shift, *figures[j], rows);
         for (std::size_t k = 0; k < objectCount; ++k) {
             const std::int32_t i = objectPass[k] / kViewColumns, j = objectPass[k] % kViewColumns;
             if (i > band) break;
             const SpriteFigure* figure = cells[objectPass[k]].figure;
-            if (kCellHeight * i + figure->boxY + figure->boxHeight <= rows.top) continue;
-            DrawFigure(dst, kCellWidth * j, kCellHeight * i, *figure, rows);
+            if (kCellHeight * i + figure->boxY + figure->boxHeight <= bandRows.top) continue;
+            DrawFigure(out, kCellWidth * j, kCellHeight * i - shift, *figure, rows);
         }
+        if (whole) continue;
+        const auto rowBytes = static_cast<std::size_t>(dst.width) * sizeof(std::uint32_t);
+        for (std::int32_t y = 0; y < onSurface && flagged > 0; ++y)
+            if ((*store)[static_cast<std::size_t>(bandRows.top + y)])
+                std::memcpy(dst.Row(bandRows.top + y), scratch.Row(y), rowBytes);
     }
 }
 
@@ -219,7 +251,8 @@ void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     ViewCells cells;
     ReadViewCells(game, sprites, cells);
     MarkFiguresWithTerrain(cells);
-    DrawBands(cells, canvas.picMap, nullptr);
+    canvas.changed.Touched();
+    DrawBands(cells, canvas.picMap, nullptr, nullptr, canvas.band);
     DrawHeroFigure(game, sprites, canvas);
 }
 
@@ -251,7 +284,11 @@ void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& can
         recipe->heroY = game.s.HeroPixelY;
     }
     MarkFiguresWithTerrain(cells);
-    DrawBands(cells, canvas.picMap, &background);
+    // Without a recipe, the frame is not one the canvas keeps track of.
+    const std::vector<std::uint8_t>* store = nullptr;
+    if (recipe) store = canvas.changed.RowsToStore(*recipe);
+    else canvas.changed.Touched();
+    DrawBands(cells, canvas.picMap, &background, store, canvas.band);
     DrawHeroFigure(game, sprites, canvas);
 }
 

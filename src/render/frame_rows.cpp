@@ -32,13 +32,8 @@ void Append(std::string& out, const T& value) {
     out.append(bytes, sizeof value);
 }
 
-}  // namespace
-
-void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows) {
-    if (!before.drawn || !after.drawn || !SameGrid(before, after)) {
-        Mark(rows, 0, static_cast<std::int64_t>(rows.size()));
-        return;
-    }
+// The rows where the terrain or the objects of the two grids may differ.
+void MarkGridRows(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows) {
     const auto cells = static_cast<std::int64_t>(after.tiles.size());
     const std::int64_t gridRows = (cells + after.columns - 1) / after.columns;
     for (std::int64_t k = 0; k < cells; ++k) {
@@ -59,6 +54,16 @@ void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, 
             MarkFigure(rows, after.figures[i], top);
         }
     }
+}
+
+}  // namespace
+
+void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows) {
+    if (!before.drawn || !after.drawn || !SameGrid(before, after)) {
+        Mark(rows, 0, static_cast<std::int64_t>(rows.size()));
+        return;
+    }
+    MarkGridRows(before, after, rows);
     if (before.hero != after.hero || before.heroX != after.heroX || before.heroY != after.heroY) {
         MarkFigure(rows, before.hero, before.heroY);
         MarkFigure(rows, after.hero, after.heroY);
@@ -71,6 +76,21 @@ void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, 
         for (const FrameRecipe::Text* text : {a, b})
             if (text) Mark(rows, text->rows.top, text->rows.bottom);
     }
+}
+
+void MarkRowsToStore(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows) {
+    if (!before.drawn || !SameGrid(before, after)) {
+        Mark(rows, 0, static_cast<std::int64_t>(rows.size()));
+        return;
+    }
+    MarkGridRows(before, after, rows);
+    // Drawing a figure again where it already is changes nothing (each of
+    // its pixels either replaces the ground or is ANDed and ORed with fixed
+    // values), so a hero who stayed leaves his rows as they are. Lines are
+    // blended with their ground and must be printed over fresh terrain.
+    if (before.hero != after.hero || before.heroX != after.heroX || before.heroY != after.heroY)
+        MarkFigure(rows, before.hero, before.heroY);
+    for (const FrameRecipe::Text& text : before.texts) Mark(rows, text.rows.top, text.rows.bottom);
 }
 
 void RecipePrinter::SetFont(const std::string& face, double points, bool bold) {
@@ -132,6 +152,13 @@ void ChangedRows::FinishFrame() {
 
 const std::vector<std::uint8_t>* ChangedRows::RowsToCompare() const {
     return everyRow_ || open_ ? nullptr : &rows_;
+}
+
+const std::vector<std::uint8_t>* ChangedRows::RowsToStore(const FrameRecipe& next) {
+    if (!last_.drawn || !SameGrid(last_, next)) return nullptr;
+    store_.assign(static_cast<std::size_t>(std::max(next.height, 0)), 0);
+    MarkRowsToStore(last_, next, store_);
+    return &store_;
 }
 
 void ChangedRows::Shown() {

@@ -54,6 +54,16 @@ struct FrameRecipe {
 // between a frame drawn from `before` and one drawn from `after`.
 void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows);
 
+// Sets to 1 the flag of every row of [0, rows.size()) where a surface that
+// holds the frame drawn from `before` must be given the map of a frame drawn
+// from `after`: the rows whose cells' pictures differ, the rows that
+// `before`'s lines were drawn over, and those of `before`'s hero if he moved
+// or turned (the hero and the lines are drawn again each frame, over the
+// terrain). Every other row already holds the map that `after` draws there,
+// or that map with the same hero over it. Only the grid and the hero of `after` are read:
+// its lines are not printed yet when this is asked.
+void MarkRowsToStore(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows);
+
 // Prints through another printer and notes each line in a recipe.
 class RecipePrinter final : public TextPrinter {
 public:
@@ -87,6 +97,15 @@ public:
     const std::vector<std::uint8_t>* RowsToCompare() const;
     // The surface as it stands was shown.
     void Shown();
+    // Once the grid and the hero of the frame begun are in `next`: the flags
+    // of the rows whose map must be written to the surface, one per row; null
+    // when every row must be (the surface holds no finished frame, or one of
+    // another grid). In the other rows the surface already holds the map
+    // this frame draws, so the map is composed there but not written again.
+    const std::vector<std::uint8_t>* RowsToStore(const FrameRecipe& next);
+    // The surface was written outside a frame: the next frame writes and
+    // compares every row.
+    void Touched() { last_.drawn = false; }
 
 private:
     FrameRecipe last_;  // of the surface's pixels, when last_.drawn
@@ -94,6 +113,7 @@ private:
     bool open_ = false;
     bool everyRow_ = true;
     std::vector<std::uint8_t> rows_;
+    std::vector<std::uint8_t> store_;
 };
 
 }  // namespace poekhali

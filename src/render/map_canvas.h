@@ -16,8 +16,12 @@ struct MapCanvas {
     Surface picMap{kMapViewWidth, kMapViewHeight, kMapBackground};
     TextPrinter* printer = nullptr;  // may be null where no text is wanted
     // The rows of picMap that frames drawn by DrawFrame may have changed
-    // since the screen was last given it.
+    // since the screen was last given it. What writes picMap outside
+    // DrawFrame says so with changed.Touched().
     ChangedRows changed;
+    // Where a band of the map is composed when picMap already holds most of
+    // its rows: those rows are composed here and not written again.
+    Surface band;
 };
 
 }  // namespace poekhali

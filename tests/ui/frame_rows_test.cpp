@@ -1,8 +1,10 @@
 // The rows a frame leaves unflagged are the rows of the frame last shown,
-// pixel for pixel: drawn with the real pictures and the real text printer
-// through many frames of walking, turning, scrolling, a map whose cells
-// change, the console and the overlay coming and going, frames not shown and
-// a frame a fault left half drawn.
+// pixel for pixel; and the rows a frame does not write again already hold
+// what it draws, so every frame equals the same frame drawn on a fresh
+// canvas. Drawn with the real pictures and the real text printer through
+// many frames of walking, turning, scrolling, a map whose cells change, the
+// console and the overlay coming and going, frames not shown and a frame a
+// fault left half drawn.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -60,6 +62,10 @@ TEST(FrameRows, RowsLeftUnflaggedAreThoseOfTheFrameLastShown) {
     QtTextPrinter printer(canvas.picMap);
     canvas.printer = &printer;
     Surface shown;  // what the screen was last given
+    // The same frames, each drawn on a canvas that holds no frame before it.
+    MapCanvas whole;
+    QtTextPrinter wholePrinter(whole.picMap);
+    whole.printer = &wholePrinter;
 
     std::mt19937 random(20261212);
     const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
@@ -106,7 +112,15 @@ TEST(FrameRows, RowsLeftUnflaggedAreThoseOfTheFrameLastShown) {
             default: break;
         }
         const bool showIt = action != 10;  // 10: a frame drawn but never shown
+        const std::int32_t frameCount = game.s.FrameCount;
+        whole.changed.Touched();
+        DrawFrame(game, sprites, whole);
+        game.s.FrameCount = frameCount;
         DrawFrame(game, sprites, canvas);
+        const auto rowBytes = 4 * static_cast<std::size_t>(whole.picMap.width);
+        for (std::int32_t y = 0; y < whole.picMap.height; ++y)
+            ASSERT_EQ(std::memcmp(canvas.picMap.Row(y), whole.picMap.Row(y), rowBytes), 0)
+                << "row " << y << " is not the frame's at step " << step << ", action " << action;
         const std::vector<std::uint8_t>* rows = canvas.changed.RowsToCompare();
         if (rows) {
             ++partialFrames;
