@@ -153,6 +153,38 @@ TEST(FrameRows, RowsLeftUnflaggedAreThoseOfTheFrameLastShown) {
     EXPECT_GT(heroFrames, 40);
 }
 
+// Each object picture put into a cell of the frame the canvas holds, then
+// taken away again: each time the canvas holds what a canvas with no frame
+// before draws. The large pictures reach over the neighbouring cells, into
+// the bands below and past the view's right and lower edges, so bands
+// composed apart and copied in part lose nothing there either.
+TEST(FrameRows, EachObjectPutIntoAndTakenFromAFrameLeavesTheWholeFrame) {
+    const SpriteSets sprites = LoadSpriteSets();
+    const MapBuilder plain = Terrain();
+    Game game;
+    LoadStep(game, plain.Build());
+    MapCanvas canvas, whole;
+    DrawFrame(game, sprites, canvas);
+    const auto rowBytes = 4 * static_cast<std::size_t>(canvas.picMap.width);
+    // View cells (row, column): inside, the last row and column, the hero's.
+    const std::pair<int, int> places[] = {{3, 2}, {13, 16}, {6, 7}, {9, 15}};
+    for (std::int32_t n = 0; n < kObjectPictures; ++n)
+        for (const auto& [row, column] : places) {
+            MapBuilder with = plain;
+            with.Set(Layer::Object, game.s.MapY + row, game.s.MapX + column, PictureCodeText(n));
+            for (const MapBuilder* map : {static_cast<const MapBuilder*>(&with), &plain}) {
+                game.map = map->Build();
+                DrawFrame(game, sprites, canvas);
+                whole.changed.Touched();
+                DrawFrame(game, sprites, whole);
+                for (std::int32_t y = 0; y < whole.picMap.height; ++y)
+                    ASSERT_EQ(std::memcmp(canvas.picMap.Row(y), whole.picMap.Row(y), rowBytes), 0)
+                        << "row " << y << ", picture " << n << (map == &with ? " put" : " taken") << " at view cell "
+                        << row << ", " << column;
+            }
+        }
+}
+
 // The window's map view copies only the flagged rows: a row the caller
 // vouches for is not read at all.
 TEST(FrameRows, MapViewComparesOnlyTheFlaggedRows) {
