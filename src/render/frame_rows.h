@@ -60,8 +60,8 @@ void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, 
 // `before`'s lines were drawn over, and those of `before`'s hero if he moved
 // or turned (the hero and the lines are drawn again each frame, over the
 // terrain). Every other row already holds the map that `after` draws there,
-// or that map with the same hero over it. Only the grid and the hero of `after` are read:
-// its lines are not printed yet when this is asked.
+// or that map with the same hero over it. Only the grid and the hero of
+// `after` are read: its lines are not printed yet when this is asked.
 void MarkRowsToStore(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows);
 
 // Prints through another printer and notes each line in a recipe.
