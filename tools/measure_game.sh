@@ -73,16 +73,19 @@ xdotool type --window "$win" --delay 30 "gm on"
 xdotool key --window "$win" Return
 xdotool key --window "$win" space
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# schedSum FIELD [PID]: a field of the scheduler's count (ns), summed over
+# the threads of the game or of PID.
+schedSum() { cat /proc/${2:-$pid}/task/*/schedstat | awk -v f="$1" '{ s += $f } END { printf "%.0f\n", s }'; }
 # The time the game's threads ran (ns), as the scheduler counts it: exact,
 # where utime + stime are sampled at the kernel's clock ticks, coarse and
 # noisy for a program that wakes for a fraction of a millisecond 100 times
 # a second.
-ran() { cat /proc/${1:-$pid}/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+ran() { schedSum 1 "${1:-$pid}"; }
 idleRan() { if [ -n "$idlePid" ]; then ran "$idlePid"; else echo 0; fi; }
 now() { date +%s%N; }
 # Time the game's threads spent runnable but waiting for a core (ns): on a
 # shared machine this, not the game's own work, is what costs frames.
-waited() { cat /proc/$pid/task/*/schedstat | awk '{ s += $2 } END { printf "%.0f\n", s }'; }
+waited() { schedSum 2; }
 hz="$(getconf CLK_TCK)"
 sleep 3
 import -window root -crop 800x600+0+0 "${shots}_fps.png"

@@ -10,11 +10,8 @@
 #include "render/block_width.h"
 #include "render/pixel_loop.h"
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define POEKHALI_WIDE_BLEND 1
+#if POEKHALI_WIDE_BLOCKS
 #include <immintrin.h>
-#else
-#define POEKHALI_WIDE_BLEND 0
 #endif
 
 namespace poekhali {
@@ -85,7 +82,7 @@ POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint
     }
 }
 
-#if POEKHALI_WIDE_BLEND
+#if POEKHALI_WIDE_BLOCKS
 // BlendRun 8 pixels at a time, in AVX-512's 32 words; a run's last pixels, or
 // a run shorter than 8, by masked loads and a masked store. All of it one
 // function, so that no vector is passed where AVX-512 is not enabled.
@@ -111,7 +108,7 @@ using BlendRunFn = void (*)(std::uint32_t*, const std::uint32_t*, const std::uin
 // The blend for the chosen block width: 8 pixels at a time with AVX-512, else
 // 4 (BlendRun is built for AVX2 where the processor has it).
 BlendRunFn BlendFor(BlockWidth width) {
-#if POEKHALI_WIDE_BLEND
+#if POEKHALI_WIDE_BLOCKS
     if (width == BlockWidth::Avx512) return BlendRunWide;
 #endif
     (void)width;

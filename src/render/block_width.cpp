@@ -11,7 +11,7 @@ BlockWidth& Chosen() {
 
 std::vector<BlockWidth> BlockWidthsHere() {
     std::vector<BlockWidth> widths;
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if POEKHALI_WIDE_BLOCKS
     if (__builtin_cpu_supports("x86-64-v4")) widths.push_back(BlockWidth::Avx512);
     if (__builtin_cpu_supports("avx2")) widths.push_back(BlockWidth::Avx2);
 #endif

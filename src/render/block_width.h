@@ -3,6 +3,15 @@
 // view's strips and the text blend take the widest this processor has.
 #include <vector>
 
+// Whether this compiler builds the AVX2 and AVX-512 loops beside the plain
+// ones: GCC for x86-64. The strips, the text blend and BlockWidthsHere all
+// follow it, so no width is offered that has no loop.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define POEKHALI_WIDE_BLOCKS 1
+#else
+#define POEKHALI_WIDE_BLOCKS 0
+#endif
+
 namespace poekhali {
 
 // 16 pixels (a cache line) with AVX-512, 8 with AVX2, 4 with the plain

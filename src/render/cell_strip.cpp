@@ -11,13 +11,7 @@
 #include "world/map_format.h"
 
 // The strips of the map view are drawn with AVX-512 or AVX2 where the
-// processor has them, chosen when drawn.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define POEKHALI_WIDE_BLOCKS 1
-#else
-#define POEKHALI_WIDE_BLOCKS 0
-#endif
-
+// processor has them, chosen when drawn (render/block_width.h).
 #if POEKHALI_WIDE_BLOCKS
 #include <immintrin.h>
 #endif

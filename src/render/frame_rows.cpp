@@ -32,6 +32,10 @@ void Append(std::string& out, const T& value) {
     out.append(bytes, sizeof value);
 }
 
+bool HeroChanged(const FrameRecipe& before, const FrameRecipe& after) {
+    return before.hero != after.hero || before.heroX != after.heroX || before.heroY != after.heroY;
+}
+
 // The rows where the terrain or the objects of the two grids may differ.
 void MarkGridRows(const FrameRecipe& before, const FrameRecipe& after, std::vector<std::uint8_t>& rows) {
     const auto cells = static_cast<std::int64_t>(after.tiles.size());
@@ -64,7 +68,7 @@ void MarkRowsThatMayDiffer(const FrameRecipe& before, const FrameRecipe& after, 
         return;
     }
     MarkGridRows(before, after, rows);
-    if (before.hero != after.hero || before.heroX != after.heroX || before.heroY != after.heroY) {
+    if (HeroChanged(before, after)) {
         MarkFigure(rows, before.hero, before.heroY);
         MarkFigure(rows, after.hero, after.heroY);
     }
@@ -88,8 +92,7 @@ void MarkRowsToStore(const FrameRecipe& before, const FrameRecipe& after, std::v
     // its pixels either replaces the ground or is ANDed and ORed with fixed
     // values), so a hero who stayed leaves his rows as they are. Lines are
     // blended with their ground and must be printed over fresh terrain.
-    if (before.hero != after.hero || before.heroX != after.heroX || before.heroY != after.heroY)
-        MarkFigure(rows, before.hero, before.heroY);
+    if (HeroChanged(before, after)) MarkFigure(rows, before.hero, before.heroY);
     for (const FrameRecipe::Text& text : before.texts) Mark(rows, text.rows.top, text.rows.bottom);
 }
 
