@@ -54,11 +54,16 @@ GameWindow::GameWindow(const std::string& mapPath, QWidget* parent)
         timer1_.stop();
         timer2_.stop();
         timer3_.stop();
+        // The map view is painted from picMap, which a fault may have left
+        // half drawn: the screen keeps the last frame painted whole.
+        layout_->picMap->Freeze();
     });
 }
 
 GameWindow::~GameWindow() {
     SetFailureStop(nullptr);
+    // picMap goes before the view does.
+    layout_->picMap->Freeze();
     qApp->removeEventFilter(this);
 }
 
@@ -96,7 +101,9 @@ void GameWindow::SyncControls() {
 
 void GameWindow::Timer1Tick() {
     Handle([this] { DrawFrame(game_, sprites_, canvas_); });
-    layout_->picMap->SetFrame(canvas_.picMap, canvas_.changed.RowsToCompare());
+    // The view paints straight from picMap: the rows the frame's notes say
+    // may have changed since the screen was last given it are painted again.
+    layout_->picMap->ShowSurface(canvas_.picMap, canvas_.changed.RowsToCompare());
     canvas_.changed.Shown();
 }
 

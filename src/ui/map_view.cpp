@@ -23,6 +23,12 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 }
 
 void MapView::SetFrame(const Surface& surface, const std::vector<std::uint8_t>* rows) {
+    if (frozen_) return;
+    if (surface_) {
+        // The copy takes over from a surface shown straight: all of it is new.
+        surface_ = nullptr;
+        frame_ = QImage();
+    }
     // A copy of the finished frame: the widget only ever paints whole frames.
     // The copy goes into the image of the last frame, which is allocated
     // again only when the size changes: a new image of a megabyte on every
@@ -56,19 +62,59 @@ void MapView::SetFrame(const Surface& surface, const std::vector<std::uint8_t>* 
         if (first < 0) first = y;
         last = y;
     }
+    UpdateRows(first, last, surface.width, surface.height);
+}
+
+void MapView::ShowSurface(const Surface& surface, const std::vector<std::uint8_t>* rows) {
+    if (frozen_) return;
+    const bool another = surface_ != &surface || surfaceWidth_ != surface.width || surfaceHeight_ != surface.height;
+    surface_ = &surface;
+    surfaceWidth_ = surface.width;
+    surfaceHeight_ = surface.height;
+    frame_ = QImage();
+    if (another || !rows || rows->size() != static_cast<std::size_t>(std::max(surface.height, 0))) {
+        update();
+        return;
+    }
+    std::int32_t first = -1, last = -1;
+    for (std::int32_t y = 0; y < surface.height; ++y)
+        if ((*rows)[static_cast<std::size_t>(y)]) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    UpdateRows(first, last, surface.width, surface.height);
+}
+
+void MapView::Freeze() {
+    frozen_ = true;
+    surface_ = nullptr;
+}
+
+void MapView::UpdateRows(std::int32_t first, std::int32_t last, std::int32_t width, std::int32_t height) {
     if (first < 0) return;
     // On a desktop at a fractional scale a screen row at the edge of the
     // changed rows blends them with the row beyond: repaint that row too.
     const int margin = ChooseSharpFactor(devicePixelRatioF(), devicePixelRatioF()).whole ? 0 : 1;
     first = std::max(0, first - margin);
-    last = std::min(surface.height - 1, last + margin);
-    update(QRect(0, first, surface.width, last - first + 1));
+    last = std::min(height - 1, last + margin);
+    update(QRect(0, first, width, last - first + 1));
 }
 
 void MapView::paintEvent(QPaintEvent*) {
+    // Frozen, the view leaves the screen as it is: it is opaque, so what was
+    // painted there last stays.
+    if (frozen_) return;
     QPainter painter(this);
-    if (!frame_.isNull()) DrawSharp(painter, QRectF(frame_.rect()), frame_, devicePixelRatioF(), enlarged_);
-    else painter.fillRect(rect(), QColor(0, 128, 128));
+    if (surface_ && surface_->width > 0 && surface_->height > 0 &&
+        surface_->pixels.size() >= static_cast<std::size_t>(surface_->width) * static_cast<std::size_t>(surface_->height)) {
+        const QImage shown(reinterpret_cast<const uchar*>(surface_->pixels.data()), surface_->width, surface_->height,
+                           static_cast<qsizetype>(surface_->width) * 4, QImage::Format_RGB32);
+        DrawSharp(painter, QRectF(shown.rect()), shown, devicePixelRatioF(), enlarged_);
+    } else if (!frame_.isNull()) {
+        DrawSharp(painter, QRectF(frame_.rect()), frame_, devicePixelRatioF(), enlarged_);
+    } else {
+        painter.fillRect(rect(), QColor(0, 128, 128));
+    }
 }
 
 void MapView::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,17 @@ public:
     // Shows `surface` as the new frame. With `rows` (a flag per row of the
     // surface), only the flagged rows may differ from the last frame given.
     void SetFrame(const Surface& surface, const std::vector<std::uint8_t>* rows = nullptr);
+    // Shows `surface` itself as the new frame: painted straight from its
+    // pixels, with no copy, until the next SetFrame or ShowSurface. With
+    // `rows`, only the flagged rows are painted again (all when null, or when
+    // the surface is another one or of another size since the last call):
+    // the caller vouches that the others hold what the screen shows. The
+    // surface must outlive its showing and hold a whole frame whenever the
+    // event loop runs; where that cannot hold (a fault in mid-frame), Freeze.
+    void ShowSurface(const Surface& surface, const std::vector<std::uint8_t>* rows);
+    // Paints nothing from now on: what is on screen stays as it is, the last
+    // frame painted whole, whatever becomes of the surface shown.
+    void Freeze();
 
 signals:
     void keyDown(int keyCode);         // arrows and Space, as the rules' key codes
@@ -34,7 +45,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage frame_;
+    // Asks for rows first..last (none when first < 0) of a frame of that size
+    // to be painted again.
+    void UpdateRows(std::int32_t first, std::int32_t last, std::int32_t width, std::int32_t height);
+
+    // The surface shown, when shown straight from its pixels; its size when
+    // it was last given.
+    const Surface* surface_ = nullptr;
+    std::int32_t surfaceWidth_ = 0;
+    std::int32_t surfaceHeight_ = 0;
+    bool frozen_ = false;
+    QImage frame_;  // the copy SetFrame keeps
     QImage enlarged_;  // the frame enlarged for a fractional desktop scale
 };
 

@@ -2,6 +2,7 @@
 // timers are off and no handler changes the game while the message waits.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <climits>
 #include <cstdio>
@@ -56,6 +57,43 @@ TEST(GameWindowFault, AStepTickFaultStopsTheGameBeforeTheMessage) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StepTickOverflow(), ::testing::ExitedWithCode(kErrorExitStatus),
                 "HeroX − MapX.*timers stopped \\| game still \\| hero column 8, health 48");
+}
+
+// Runs in the death test's own process: frames are drawn and shown, then a
+// bad object code comes into the view and the next frame fails after
+// clearing picMap. The failure handler has the map view painted again and
+// says whether the map view on screen is still the last frame shown.
+void FrameFault() {
+    test::MapBuilder builder(16, 13);
+    builder.Ring();
+    test::MapFile file(builder.Text());
+    GameWindow window(file.Path());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) std::_Exit(4);
+    QTest::qWait(200);
+    const auto mapOnScreen = [&] {
+        const QRect area(window.Map()->mapTo(&window, QPoint(0, 0)), window.Map()->size());
+        return window.screen()->grabWindow(window.winId()).toImage().copy(area);
+    };
+    const QImage before = mapOnScreen();
+    static int calls = 0;
+    SetFailureHandler([&](const std::string& message) {
+        if (++calls > 1) std::_Exit(3);
+        // As a paint still due, or the box uncovering the view, would ask.
+        window.Map()->update();
+        QTest::qWait(100);
+        const QImage after = mapOnScreen();
+        const bool kept = !before.isNull() && after == before && before.pixel(100, 100) != QColor(0, 128, 128).rgb();
+        std::fprintf(stderr, "fault: %s | map on screen %s\n", message.c_str(), kept ? "kept" : "changed");
+        std::fflush(stderr);
+    });
+    window.State().map = builder.Set(Layer::Object, 3, 3, "Close").Build();
+    QTest::qWait(60000);  // the next frame's fault ends the process long before
+}
+
+TEST(GameWindowFault, AFrameFaultLeavesTheLastFrameOnScreen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FrameFault(), ::testing::ExitedWithCode(kErrorExitStatus), "Close.*map on screen kept");
 }
 
 }  // namespace
