@@ -11,6 +11,7 @@
 #include "media/qt_text_printer.h"
 #include "core/checked.h"
 #include "game/frame.h"
+#include "game/load_step.h"
 
 namespace poekhali::bench {
 namespace {
@@ -90,6 +91,17 @@ void BM_DrawFrameStandingAfterPause(benchmark::State& state) {
     RunFrames(state, *game, canvas, Before::Pause, Rows::Changed);
 }
 BENCHMARK(BM_DrawFrameStandingAfterPause)->MinTime(0.05);
+
+// The shipped world at the hero's first view, whose cells mostly hold no
+// object, unlike the maps above: drawn whole (standing:0, as at each scroll
+// step) and on a still view (standing:1, as at each tick while he stands).
+void BM_DrawFrameShippedWorld(benchmark::State& state) {
+    Game game;
+    LoadStep(game, POEKHALI_SOURCE_DIR "/test2.txt");
+    MapCanvas canvas;
+    RunFrames(state, game, canvas, Before::Nothing, state.range(0) ? Rows::Changed : Rows::All);
+}
+BENCHMARK(BM_DrawFrameShippedWorld)->ArgName("standing")->Arg(0)->Arg(1);
 
 // The frame of BM_DrawFrame/map:20 with the view rows written in blocks of
 // each width this processor has (0: AVX-512, 1: AVX2, 2: plain), to compare

@@ -150,6 +150,7 @@ struct StripRowSources {
     std::array<const std::uint32_t*, 64> tileRows;
     std::array<FigureRows, 64> figureRows;
     std::array<const std::uint32_t*, 64> ground, figure;  // at the row of the last AtRow
+    std::uint64_t withFigure = 0;  // bit j: cell j has a figure's row at that row
 
     // The first `count` (at most 64) cells of a strip that can be drawn by blocks.
     __attribute__((always_inline)) StripRowSources(const Surface* const* tiles, const SpriteFigure* const* figures,
@@ -168,11 +169,14 @@ struct StripRowSources {
     // every tile is a cell wide, so its row ty starts ty cell widths in.
     __attribute__((always_inline)) void AtRow(std::uint32_t ty) {
         const std::size_t tileRow = std::size_t{ty} * cellWidth;
+        withFigure = 0;
         for (std::size_t j = 0; j < count; ++j) {
             ground[j] = tileRows[j] + tileRow;
             const FigureRows& r = figureRows[j];
             const std::uint32_t inFigure = ty - r.top;
-            figure[j] = inFigure < r.height ? r.first + inFigure * r.stride : noFigure;
+            const bool inside = inFigure < r.height;
+            figure[j] = inside ? r.first + inFigure * r.stride : noFigure;
+            withFigure |= std::uint64_t{inside} << j;
         }
     }
 };
@@ -258,7 +262,9 @@ __attribute__((target("arch=x86-64-v4"))) void DrawBlocksAvx512(Surface& dst, st
 // columns and lanes are known when compiled, so each view row is
 // straight-line code: two loads (four where the block straddles two cells),
 // a select and a store per block, with nothing read or decided per block but
-// the pixels. This takes more than a quarter off the strip. It is written
+// the pixels. This takes more than a quarter off the strip. A block whose
+// cells have no figure at that row (most cells of a world hold no object) is
+// its terrain alone: its figure is neither read nor selected. It is written
 // with the processor's own instructions because GCC turns a vector select
 // with a constant mask into lane-by-lane inserts.
 constexpr std::int32_t kViewStripWidth = kMapViewWidth;
@@ -278,6 +284,9 @@ struct ViewBlock {
     static constexpr int kColumn = kOut % kCellWidth;
     static constexpr int kSplit = kCellWidth - kColumn;
     static_assert(kSplit > 0 && (kSplit >= Lanes || kFirst + 1 < kViewStripCells));
+    // The cells the block reads, as bits of StripRowSources::withFigure.
+    static constexpr std::uint64_t kCells =
+        (std::uint64_t{1} << kFirst) | (kSplit < Lanes ? std::uint64_t{1} << (kFirst + 1) : 0);
 };
 
 using DrawViewStripFn = void (*)(Surface&, std::int32_t, const Surface* const*, const SpriteFigure* const*,
@@ -288,21 +297,26 @@ using DrawViewStripFn = void (*)(Surface&, std::int32_t, const Surface* const*, 
 // where its alpha's top bit is set.
 template <int K>
 __attribute__((target("arch=x86-64-v4"), always_inline)) inline void DrawViewBlockAvx512(
-    std::uint32_t* out, const std::uint32_t* const* ground, const std::uint32_t* const* figure) {
+    std::uint32_t* out, const std::uint32_t* const* ground, const std::uint32_t* const* figure,
+    std::uint64_t withFigure) {
     using B = ViewBlock<16, K>;
+    // The lanes from the next cell, where the block straddles two.
+    constexpr auto next = static_cast<__mmask16>(0xFFFFu << (B::kSplit < 16 ? B::kSplit : 0));
     __m512i g = _mm512_loadu_si512(ground[B::kFirst] + B::kColumn);
-    __m512i f = _mm512_loadu_si512(figure[B::kFirst] + B::kColumn);
-    if constexpr (B::kSplit < 16) {
-        constexpr auto next = static_cast<__mmask16>(0xFFFFu << B::kSplit);
+    if constexpr (B::kSplit < 16)
         g = _mm512_mask_loadu_epi32(g, next, ground[B::kFirst + 1] + (B::kColumn - kCellWidth));
-        f = _mm512_mask_loadu_epi32(f, next, figure[B::kFirst + 1] + (B::kColumn - kCellWidth));
+    if (withFigure & B::kCells) {
+        __m512i f = _mm512_loadu_si512(figure[B::kFirst] + B::kColumn);
+        if constexpr (B::kSplit < 16)
+            f = _mm512_mask_loadu_epi32(f, next, figure[B::kFirst + 1] + (B::kColumn - kCellWidth));
+        g = _mm512_mask_mov_epi32(g, _mm512_movepi32_mask(f), f);
     }
-    _mm512_storeu_si512(out + B::kOut, _mm512_mask_mov_epi32(g, _mm512_movepi32_mask(f), f));
+    _mm512_storeu_si512(out + B::kOut, g);
 }
 template <int... K>
 __attribute__((target("arch=x86-64-v4"), always_inline)) inline void DrawViewRowAvx512(
     std::uint32_t* out, const StripRowSources& s, std::integer_sequence<int, K...>) {
-    (DrawViewBlockAvx512<K>(out, s.ground.data(), s.figure.data()), ...);
+    (DrawViewBlockAvx512<K>(out, s.ground.data(), s.figure.data(), s.withFigure), ...);
 }
 __attribute__((target("arch=x86-64-v4"))) void DrawViewStripAvx512(Surface& dst, std::int32_t y,
                                                                     const Surface* const* tiles,
@@ -321,25 +335,30 @@ __attribute__((target("arch=x86-64-v4"))) void DrawViewStripAvx512(Surface& dst,
 template <int K>
 __attribute__((target("avx2"), always_inline)) inline void DrawViewBlockAvx2(std::uint32_t* out,
                                                                              const std::uint32_t* const* ground,
-                                                                             const std::uint32_t* const* figure) {
+                                                                             const std::uint32_t* const* figure,
+                                                                             std::uint64_t withFigure) {
     using B = ViewBlock<8, K>;
     const auto load = [](const std::uint32_t* p) __attribute__((target("avx2"), always_inline)) {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     };
-    __m256i g = load(ground[B::kFirst] + B::kColumn), f = load(figure[B::kFirst] + B::kColumn);
-    if constexpr (B::kSplit < 8) {
-        constexpr int next = (0xFF << B::kSplit) & 0xFF;
+    constexpr int next = (0xFF << (B::kSplit < 8 ? B::kSplit : 0)) & 0xFF;
+    __m256i g = load(ground[B::kFirst] + B::kColumn);
+    if constexpr (B::kSplit < 8)
         g = _mm256_blend_epi32(g, load(ground[B::kFirst + 1] + (B::kColumn - kCellWidth)), next);
-        f = _mm256_blend_epi32(f, load(figure[B::kFirst + 1] + (B::kColumn - kCellWidth)), next);
+    if (withFigure & B::kCells) {
+        __m256i f = load(figure[B::kFirst] + B::kColumn);
+        if constexpr (B::kSplit < 8)
+            f = _mm256_blend_epi32(f, load(figure[B::kFirst + 1] + (B::kColumn - kCellWidth)), next);
+        g = _mm256_castps_si256(
+            _mm256_blendv_ps(_mm256_castsi256_ps(g), _mm256_castsi256_ps(f), _mm256_castsi256_ps(f)));
     }
-    const __m256 taken = _mm256_blendv_ps(_mm256_castsi256_ps(g), _mm256_castsi256_ps(f), _mm256_castsi256_ps(f));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + B::kOut), _mm256_castps_si256(taken));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + B::kOut), g);
 }
 template <int... K>
 __attribute__((target("avx2"), always_inline)) inline void DrawViewRowAvx2(std::uint32_t* out,
                                                                            const StripRowSources& s,
                                                                            std::integer_sequence<int, K...>) {
-    (DrawViewBlockAvx2<K>(out, s.ground.data(), s.figure.data()), ...);
+    (DrawViewBlockAvx2<K>(out, s.ground.data(), s.figure.data(), s.withFigure), ...);
 }
 __attribute__((target("avx2"))) void DrawViewStripAvx2(Surface& dst, std::int32_t y, const Surface* const* tiles,
                                                        const SpriteFigure* const* figures, std::int64_t top,
