@@ -86,6 +86,9 @@ now() { date +%s%N; }
 # Time the game's threads spent runnable but waiting for a core (ns): on a
 # shared machine this, not the game's own work, is what costs frames.
 waited() { schedSum 2; }
+# How many times the game's threads were put on a core: their wake-ups, each
+# of which costs a virtual core here 50-160 us whatever the program does.
+woke() { schedSum 3; }
 hz="$(getconf CLK_TCK)"
 sleep 3
 import -window root -crop 800x600+0+0 "${shots}_fps.png"
@@ -100,32 +103,32 @@ profile() {
 profiled() { if [ -n "$perfPid" ]; then wait "$perfPid" || true; perfPid=""; fi; }
 profile standing
 i0="$(idleRan)"
-w0="$(waited)"; t0="$(ticks)"; r0="$(ran)"; c0="$(now)"; sleep 10; t1="$(ticks)"; r1="$(ran)"; c1="$(now)"; w1="$(waited)"
+k0="$(woke)"; w0="$(waited)"; t0="$(ticks)"; r0="$(ran)"; c0="$(now)"; sleep 10; t1="$(ticks)"; r1="$(ran)"; c1="$(now)"; w1="$(waited)"; k1="$(woke)"
 i1="$(idleRan)"; standIdle=$(( i1 - i0 ))
 stand=$(( t1 - t0 ))
 standRan=$(( r1 - r0 )); standWall=$(( c1 - c0 ))
-standWait=$(( (w1 - w0) / 1000000 ))
+standWait=$(( (w1 - w0) / 1000000 )); standWoke=$(( k1 - k0 ))
 # Walking: hold the arrow keys in turns, left and right, for 10 s.
 profiled
 profile walking
 i0="$(idleRan)"
-w0="$(waited)"; t0="$(ticks)"; r0="$(ran)"; c0="$(now)"
+k0="$(woke)"; w0="$(waited)"; t0="$(ticks)"; r0="$(ran)"; c0="$(now)"
 for i in 1 2 3 4 5; do
   xdotool keydown --window "$win" Right; sleep 1; xdotool keyup --window "$win" Right
   xdotool keydown --window "$win" Left; sleep 1; xdotool keyup --window "$win" Left
 done
-t1="$(ticks)"; r1="$(ran)"; c1="$(now)"; w1="$(waited)"
+t1="$(ticks)"; r1="$(ran)"; c1="$(now)"; w1="$(waited)"; k1="$(woke)"
 i1="$(idleRan)"; walkIdle=$(( i1 - i0 ))
 walk=$(( t1 - t0 ))
 walkRan=$(( r1 - r0 )); walkWall=$(( c1 - c0 ))
-walkWait=$(( (w1 - w0) / 1000000 ))
+walkWait=$(( (w1 - w0) / 1000000 )); walkWoke=$(( k1 - k0 ))
 import -window root -crop 800x600+0+0 "${shots}_walk.png"
 profiled
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-awk -v s="$stand" -v w="$walk" -v hz="$hz" -v sw="$standWait" -v ww="$walkWait" \
+awk -v s="$stand" -v w="$walk" -v hz="$hz" -v sw="$standWait" -v ww="$walkWait" -v sk="$standWoke" -v wk="$walkWoke" \
     -v sr="$standRan" -v swall="$standWall" -v wr="$walkRan" -v wwall="$walkWall" 'BEGIN {
-  printf "CPU standing: %.1f%% of one core (%.3f s run in %.2f s); sampled at clock ticks %.1f%%; waited for a core %d ms\n", 100 * sr / swall, sr / 1e9, swall / 1e9, 100 * s / hz / (swall / 1e9), sw
-  printf "CPU walking:  %.1f%% of one core (%.3f s run in %.2f s); sampled at clock ticks %.1f%%; waited for a core %d ms\n", 100 * wr / wwall, wr / 1e9, wwall / 1e9, 100 * w / hz / (wwall / 1e9), ww
+  printf "CPU standing: %.1f%% of one core (%.3f s run in %.2f s); sampled at clock ticks %.1f%%; waited for a core %d ms; woke %.0f times a second\n", 100 * sr / swall, sr / 1e9, swall / 1e9, 100 * s / hz / (swall / 1e9), sw, sk / (swall / 1e9)
+  printf "CPU walking:  %.1f%% of one core (%.3f s run in %.2f s); sampled at clock ticks %.1f%%; waited for a core %d ms; woke %.0f times a second\n", 100 * wr / wwall, wr / 1e9, wwall / 1e9, 100 * w / hz / (wwall / 1e9), ww, wk / (wwall / 1e9)
 }'
 if [ -n "$idlePid" ]; then
   awk -v si="$standIdle" -v swall="$standWall" -v wi="$walkIdle" -v wwall="$walkWall" 'BEGIN {
