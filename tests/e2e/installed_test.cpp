@@ -95,7 +95,9 @@ TEST_P(Installed, StartedFromAnotherFolderItPlaysTheShippedWorld) {
     ASSERT_TRUE(game.Installed()) << ReadFile(game.Log());
     const std::string cwd = c.workingDir.empty() ? TempFolder() : c.workingDir;
     const std::string links = TempFolder();
-    if (c.readOnly) ASSERT_EQ(chmod(cwd.c_str(), 0555), 0);
+    if (c.readOnly) {
+        ASSERT_EQ(chmod(cwd.c_str(), 0555), 0);
+    }
 
     std::vector<std::string> argv;
     switch (c.start) {
@@ -107,8 +109,9 @@ TEST_P(Installed, StartedFromAnotherFolderItPlaysTheShippedWorld) {
             argv = {links + "/poekhali"};
             break;
     }
-    if (c.start == Start::MenuExecLine)
+    if (c.start == Start::MenuExecLine) {
         ASSERT_EQ(argv, std::vector<std::string>{game.Command()}) << "the menu entry starts something else";
+    }
 
     {
         GameSession session(GameSession::Command{argv, cwd});
