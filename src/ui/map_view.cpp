@@ -68,10 +68,12 @@ void MapView::SetFrame(const Surface& surface, const std::vector<std::uint8_t>* 
 void MapView::ShowSurface(const Surface& surface, const std::vector<std::uint8_t>* rows) {
     if (frozen_) return;
     const bool another = surface_ != &surface || surfaceWidth_ != surface.width || surfaceHeight_ != surface.height;
+    // SetFrame's copy, if any, is left once: SetFrame forgets the surface, so
+    // the next surface shown is another one.
+    if (another) frame_ = QImage();
     surface_ = &surface;
     surfaceWidth_ = surface.width;
     surfaceHeight_ = surface.height;
-    frame_ = QImage();
     if (another || !rows || rows->size() != static_cast<std::size_t>(std::max(surface.height, 0))) {
         update();
         return;
