@@ -138,6 +138,55 @@ void ReadViewCells(const Game& game, const SpriteSets& sprites, ViewCells& cells
     }
 }
 
+// The bytes of the view's codes, terrain rows then object rows, each row's
+// slice of its line (cut short where the line ends) after its length: equal
+// bytes name the same pictures and raise the same faults. False, with nothing
+// gathered, where a view row lies outside the map or the view starts left of
+// it: those views are read code by code, whose faults name the place.
+bool GatherViewCodes(const Game& game, std::string& codes) {
+    codes.clear();
+    const std::int32_t mapX = game.s.MapX;
+    const std::int32_t mapY = game.s.MapY;
+    if (mapX < 0 || mapY < 0 || mapY > game.map.MapMaxY - (kViewRows - 1)) return false;
+    for (std::int32_t i = 0; i < kViewRows; ++i)
+        if (!game.map.HasRow(mapY + i)) return false;
+    const std::size_t start = static_cast<std::size_t>(mapX) * kCodeWidth;
+    constexpr std::size_t kRowBytes = std::size_t{kViewColumns} * kCodeWidth;
+    static_assert(kRowBytes < 256, "a row's length fits in one byte");
+    for (const Layer layer : {Layer::Earth, Layer::Object})
+        for (std::int32_t i = 0; i < kViewRows; ++i) {
+            const std::string_view line = game.map.LineOrEmpty(layer, mapY + i);
+            const std::string_view slice = start < line.size() ? line.substr(start, kRowBytes) : std::string_view();
+            codes += static_cast<char>(slice.size());
+            codes += slice;
+        }
+    return true;
+}
+
+// ReadViewCells, taking the pictures from the canvas where the view's codes
+// are those last read there.
+void ReadViewCellsKept(const Game& game, const SpriteSets& sprites, ViewPictures& kept, ViewCells& cells) {
+    if (!GatherViewCodes(game, kept.nextCodes)) {
+        kept.sprites = nullptr;
+        ReadViewCells(game, sprites, cells);
+        return;
+    }
+    if (kept.sprites == &sprites && kept.codes == kept.nextCodes) {
+        for (std::size_t k = 0; k < cells.size(); ++k) cells[k] = ViewCell{kept.tiles[k], kept.figures[k], false};
+        return;
+    }
+    kept.sprites = nullptr;
+    ReadViewCells(game, sprites, cells);
+    kept.codes.swap(kept.nextCodes);
+    kept.tiles.resize(cells.size());
+    kept.figures.resize(cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        kept.tiles[k] = cells[k].tile;
+        kept.figures[k] = cells[k].figure;
+    }
+    kept.sprites = &sprites;
+}
+
 // The figures that may be drawn in the same pass as their cell's terrain,
 // sooner than the object pass would draw them: those inside their own cell,
 // over a tile that fills it, that no figure drawn before them in the object
@@ -249,7 +298,7 @@ void DrawBands(const ViewCells& cells, Surface& dst, const Rgb* background, cons
 
 void DrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& canvas) {
     ViewCells cells;
-    ReadViewCells(game, sprites, cells);
+    ReadViewCellsKept(game, sprites, canvas.pictures, cells);
     MarkFiguresWithTerrain(cells);
     canvas.changed.Touched();
     DrawBands(cells, canvas.picMap, nullptr, nullptr, canvas.band);
@@ -260,7 +309,7 @@ void ClearAndDrawMap(const Game& game, const SpriteSets& sprites, MapCanvas& can
                      FrameRecipe* recipe) {
     ViewCells cells;
     try {
-        ReadViewCells(game, sprites, cells);
+        ReadViewCellsKept(game, sprites, canvas.pictures, cells);
     } catch (...) {
         // The view was cleared before the map failed.
         Clear(canvas.picMap, background);

@@ -282,5 +282,96 @@ TEST(DrawMap, ClearAndDrawMapFailsLikeDrawMapOnACleanView) {
     EXPECT_EQ(canvas.picMap.At(559, 503), kMapBackground);
 }
 
+// A canvas that drew other views first draws each view as a fresh canvas
+// does, pixel for pixel, and fails where a fresh one fails with the same
+// message: the pictures it keeps from the codes it read last are taken only
+// where the view's codes are the same bytes.
+TEST(DrawMap, ACanvasThatDrewBeforeDrawsAndFailsAsAFreshOne) {
+    const SpriteSets sprites = test::FixtureSprites();
+    SpriteSets otherSprites = test::FixtureSprites();
+    test::SetSolidObject(otherSprites, 3, 35, 36, MakeRgb(200, 10, 10));
+    // Columns repeat every 5 cells and rows every 4: (0, 0), (5, 4) and
+    // (10, 8) show the same codes.
+    const auto patterned = [](const std::string& object3) {
+        MapBuilder map(40, 30);
+        for (int r = 0; r <= 30; ++r)
+            for (int c = 0; c <= 40; ++c) {
+                map.Set(Layer::Earth, r, c, "0000" + std::to_string((r % 4 + c % 5) % 10));
+                map.Set(Layer::Object, r, c, (r + c) % 3 == 0 ? "00003" : (r + c) % 3 == 1 ? "     " : "close");
+            }
+        map.Set(Layer::Object, 20, 20, object3);
+        return map;
+    };
+    // Lines that end before their last column: a terrain line (a fault
+    // there) and an object line (nothing drawn there).
+    MapBuilder earthCut = patterned("00003"), objectCut = patterned("00003");
+    earthCut.Set(Layer::Earth, 25, 40, "");
+    objectCut.Set(Layer::Object, 24, 40, "");
+    const std::string good = patterned("00003").Text();
+    const std::string badObject = patterned("00999").Text();
+    const std::string earthEnds = earthCut.Text();
+    const std::string objectEnds = objectCut.Text();
+    struct Step {
+        const char* name;
+        const std::string* map;  // loaded again when it differs from the last step's
+        const SpriteSets* sprites;
+        std::int32_t mapX, mapY;
+    };
+    const Step steps[] = {
+        {"first view", &good, &sprites, 0, 0},
+        {"the same view", &good, &sprites, 0, 0},
+        {"the same codes elsewhere", &good, &sprites, 5, 4},
+        {"one column on", &good, &sprites, 6, 4},
+        {"one row on", &good, &sprites, 6, 5},
+        {"other sets", &good, &otherSprites, 6, 5},
+        {"the first sets again", &good, &sprites, 6, 5},
+        {"a bad object code in view", &badObject, &sprites, 10, 10},
+        {"the bad view again", &badObject, &sprites, 10, 10},
+        {"the same view once the code is fixed", &good, &sprites, 10, 10},
+        {"the bad code back in the same view", &badObject, &sprites, 10, 10},
+        {"a bad code just out of view", &badObject, &sprites, 3, 10},
+        {"an object line ending in view", &objectEnds, &sprites, 24, 15},
+        {"the same view on whole lines", &good, &sprites, 24, 15},
+        {"a terrain line ending in view", &earthEnds, &sprites, 24, 15},
+        {"that view again", &earthEnds, &sprites, 24, 15},
+        {"rows past the map's foot", &good, &sprites, 20, 20},
+        {"the first view after the faults", &good, &sprites, 0, 0},
+        {"the view one cell left of the map", &good, &sprites, -1, 0},
+        {"a view ending in the map's last columns", &good, &sprites, 30, 17},
+    };
+    const auto drawn = [](const Game& game, const SpriteSets& sets, MapCanvas& canvas, bool clear) {
+        try {
+            if (clear) ClearAndDrawMap(game, sets, canvas, kMapBackground);
+            else DrawMap(game, sets, canvas);
+            return std::string();
+        } catch (const GameError& e) {
+            return std::string(e.what());
+        }
+    };
+    for (const bool clear : {true, false}) {
+        Game game;
+        MapCanvas kept;
+        const std::string* loaded = nullptr;
+        for (const Step& step : steps) {
+            if (step.map != loaded) {
+                LoadStep(game, test::MapFromText(*step.map));
+                loaded = step.map;
+            }
+            game.s.MapX = step.mapX;
+            game.s.MapY = step.mapY;
+            game.s.HeroPixelX = -100;
+            MapCanvas fresh;
+            const std::string freshError = drawn(game, *step.sprites, fresh, clear);
+            const std::string keptError = drawn(game, *step.sprites, kept, clear);
+            ASSERT_EQ(keptError, freshError) << step.name;
+            if (!freshError.empty()) continue;
+            for (int y = 0; y < kMapViewHeight; ++y)
+                for (int x = 0; x < kMapViewWidth; ++x)
+                    ASSERT_EQ(kept.picMap.At(x, y), fresh.picMap.At(x, y))
+                        << step.name << " at (" << x << ", " << y << ")" << (clear ? "" : ", DrawMap");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace poekhali
