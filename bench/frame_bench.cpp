@@ -10,6 +10,8 @@
 #include "render/sprite_figure.h"
 #include "media/qt_text_printer.h"
 #include "core/checked.h"
+#include "debug/console.h"
+#include "debug/overlay.h"
 #include "game/frame.h"
 #include "game/load_step.h"
 
@@ -132,9 +134,8 @@ void BM_DrawFrameAllPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameAllPictures);
 
-// The console open with a full history and the overlay on page 1, printed
-// with real fonts over the surface.
-void BM_DrawFrameConsoleOverlay(benchmark::State& state) {
+// A game with the console open on a full history and the overlay on page 1.
+std::unique_ptr<Game> GameWithConsoleAndOverlay() {
     auto game = GameOnMap(19, 19, OneCellObjects(Sprites()));
     for (std::size_t i = 0; i < game->s.ConsoleHistory.size(); ++i)
         game->s.ConsoleHistory[i] = "Command: gm on   строка " + std::to_string(i);
@@ -142,6 +143,27 @@ void BM_DrawFrameConsoleOverlay(benchmark::State& state) {
     game->s.ConsoleOn = kTrue;
     game->s.OverlayOn = kTrue;
     game->s.OverlayPage = 1;
+    return game;
+}
+
+// Their lines alone, printed with real fonts over a still surface: the text's
+// own share of BM_DrawFrameConsoleOverlay, whatever the map's frame costs.
+void BM_ConsoleOverlayText(benchmark::State& state) {
+    const auto game = GameWithConsoleAndOverlay();
+    Surface surface(kMapViewWidth, kMapViewHeight, kMapBackground);
+    QtTextPrinter printer(surface);
+    for (auto _ : state) {
+        DrawConsole(*game, printer);
+        DrawOverlay(*game, printer);
+        benchmark::DoNotOptimize(surface.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ConsoleOverlayText);
+
+// The frame with them, printed with real fonts over the surface.
+void BM_DrawFrameConsoleOverlay(benchmark::State& state) {
+    auto game = GameWithConsoleAndOverlay();
     MapCanvas canvas;
     QtTextPrinter printer(canvas.picMap);
     canvas.printer = &printer;
