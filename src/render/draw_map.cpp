@@ -147,9 +147,8 @@ bool GatherViewCodes(const Game& game, std::string& codes) {
     codes.clear();
     const std::int32_t mapX = game.s.MapX;
     const std::int32_t mapY = game.s.MapY;
-    if (mapX < 0 || mapY < 0 || mapY > game.map.MapMaxY - (kViewRows - 1)) return false;
-    for (std::int32_t i = 0; i < kViewRows; ++i)
-        if (!game.map.HasRow(mapY + i)) return false;
+    // The view's rows are mapY.. mapY + 13: in the map if its first and last are.
+    if (mapX < 0 || !game.map.HasRow(mapY) || mapY > game.map.MapMaxY - (kViewRows - 1)) return false;
     const std::size_t start = static_cast<std::size_t>(mapX) * kCodeWidth;
     constexpr std::size_t kRowBytes = std::size_t{kViewColumns} * kCodeWidth;
     static_assert(kRowBytes < 256, "a row's length fits in one byte");
