@@ -45,7 +45,8 @@ inline std::uint32_t ChannelsTimes(std::uint32_t x, std::uint32_t a) {
 
 // Four pixels at once, channel by channel: ink + ground × share / 255 with
 // Qt's rounding (the sum never passes 255 in a channel, so adding bytes is
-// adding pixels).
+// adding pixels). The ink's alpha is the glyph's coverage, so the share of
+// the ground kept, in every channel, is 255 less that alpha.
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Words16 = std::uint16_t __attribute__((vector_size(32)));
 
@@ -55,7 +56,9 @@ inline Bytes16 LoadBytes(const std::uint32_t* p) {
     return b;
 }
 
-inline Bytes16 BlendFour(Bytes16 ground, Bytes16 ink, Bytes16 share) {
+inline Bytes16 BlendFour(Bytes16 ground, Bytes16 ink) {
+    const Bytes16 alphas{3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
+    const Bytes16 share = ~__builtin_shuffle(ink, alphas);
     Words16 t = __builtin_convertvector(ground, Words16) * __builtin_convertvector(share, Words16);
     t = (t + (t >> 8) + 0x80) >> 8;
     return __builtin_convertvector(t, Bytes16) + ink;
@@ -64,20 +67,19 @@ inline Bytes16 BlendFour(Bytes16 ground, Bytes16 ink, Bytes16 share) {
 // A run of n glyph pixels. A run no multiple of 4 long ends with a block that
 // overlaps the one before it; its ground is read before the run is written,
 // so both give its pixels the same value.
-POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint32_t* __restrict ink,
-                                  const std::uint32_t* __restrict share, std::int64_t n) {
+POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint32_t* __restrict ink, std::int64_t n) {
     if (n < 4) {
-        for (std::int64_t i = 0; i < n; ++i) out[i] = ink[i] + ChannelsTimes(out[i], share[i] & 0xFFu);
+        for (std::int64_t i = 0; i < n; ++i) out[i] = ink[i] + ChannelsTimes(out[i], 255u - (ink[i] >> 24));
         return;
     }
     const Bytes16 lastGround = LoadBytes(out + n - 4);
     std::int64_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        const Bytes16 b = BlendFour(LoadBytes(out + i), LoadBytes(ink + i), LoadBytes(share + i));
+        const Bytes16 b = BlendFour(LoadBytes(out + i), LoadBytes(ink + i));
         std::memcpy(out + i, &b, sizeof b);
     }
     if (i < n) {
-        const Bytes16 b = BlendFour(lastGround, LoadBytes(ink + n - 4), LoadBytes(share + n - 4));
+        const Bytes16 b = BlendFour(lastGround, LoadBytes(ink + n - 4));
         std::memcpy(out + n - 4, &b, sizeof b);
     }
 }
@@ -87,23 +89,26 @@ POEKHALI_PIXEL_LOOP void BlendRun(std::uint32_t* __restrict out, const std::uint
 // a run shorter than 8, by masked loads and a masked store. All of it one
 // function, so that no vector is passed where AVX-512 is not enabled.
 __attribute__((target("arch=x86-64-v4"))) void BlendRunWide(std::uint32_t* __restrict out,
-                                                            const std::uint32_t* __restrict ink,
-                                                            const std::uint32_t* __restrict share, std::int64_t n) {
+                                                            const std::uint32_t* __restrict ink, std::int64_t n) {
     const __m512i half = _mm512_set1_epi16(0x80);
+    // Each pixel's alpha byte into all four of its bytes.
+    const __m256i alphas = _mm256_setr_epi32(0x03030303, 0x07070707, 0x0B0B0B0B, 0x0F0F0F0F, 0x03030303, 0x07070707,
+                                             0x0B0B0B0B, 0x0F0F0F0F);
+    const __m256i ones = _mm256_set1_epi32(-1);
     for (std::int64_t i = 0; i < n; i += 8) {
         const auto lanes = static_cast<__mmask8>(n - i >= 8 ? 0xFFu : (1u << (n - i)) - 1u);
         const __m256i ground = _mm256_maskz_loadu_epi32(lanes, out + i);
-        const __m256i shares = _mm256_maskz_loadu_epi32(lanes, share + i);
+        const __m256i inks = _mm256_maskz_loadu_epi32(lanes, ink + i);
+        const __m256i shares = _mm256_xor_si256(_mm256_shuffle_epi8(inks, alphas), ones);
         __m512i t = _mm512_mullo_epi16(_mm512_cvtepu8_epi16(ground), _mm512_cvtepu8_epi16(shares));
         t = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), half), 8);
-        const __m256i pixels =
-            _mm256_add_epi8(_mm512_maskz_cvtepi16_epi8(~__mmask32{0}, t), _mm256_maskz_loadu_epi32(lanes, ink + i));
+        const __m256i pixels = _mm256_add_epi8(_mm512_maskz_cvtepi16_epi8(~__mmask32{0}, t), inks);
         _mm256_mask_storeu_epi32(out + i, lanes, pixels);
     }
 }
 #endif
 
-using BlendRunFn = void (*)(std::uint32_t*, const std::uint32_t*, const std::uint32_t*, std::int64_t);
+using BlendRunFn = void (*)(std::uint32_t*, const std::uint32_t*, std::int64_t);
 
 // The blend for the chosen block width: 8 pixels at a time with AVX-512, else
 // 4 (BlendRun is built for AVX2 where the processor has it).
@@ -240,9 +245,7 @@ QtTextPrinter::Line QtTextPrinter::RenderLine(const QString& text) const {
                 if ((row[next] & 0xFFu) != 0) end = next + 1;
             Line::Run run{x, end - x, static_cast<std::uint32_t>(line.ink.size())};
             for (; x < end; ++x) {
-                const std::uint32_t ink = ChannelsTimes(colour, row[x] & 0xFFu);
-                line.ink.push_back(ink);
-                line.ground.push_back((255u - (ink >> 24)) * 0x01010101u);
+                line.ink.push_back(ChannelsTimes(colour, row[x] & 0xFFu));
             }
             line.runs.push_back(run);
         }
@@ -266,7 +269,7 @@ void QtTextPrinter::BlendLine(const Line& line) const {
             const std::int64_t to = std::min<std::int64_t>(start + run.length, target_.width);
             if (from >= to) continue;
             const std::size_t i = run.first + static_cast<std::size_t>(from - start);
-            blend(out + from, line.ink.data() + i, line.ground.data() + i, to - from);
+            blend(out + from, line.ink.data() + i, to - from);
         }
     }
 }

@@ -44,7 +44,9 @@ public:
 private:
     // The ink of one printed line, relative to its text position: for every
     // row, runs of pixels that the glyphs cover, each pixel the colour times
-    // its coverage and what is left of the ground.
+    // its coverage, with the coverage as alpha (the ground keeps 255 less
+    // it). One word a pixel: the console's lines together stay small beside
+    // the view in the core's caches.
     struct Line {
         struct Run {
             std::int32_t x = 0;
@@ -55,8 +57,7 @@ private:
         std::int32_t left = 0, top = 0, width = 0, height = 0;
         std::vector<std::uint32_t> rowFirstRun;
         std::vector<Run> runs;
-        std::vector<std::uint32_t> ink;     // premultiplied colour
-        std::vector<std::uint32_t> ground;  // 255 - coverage, in each channel: the share of the ground kept
+        std::vector<std::uint32_t> ink;  // premultiplied colour, coverage as alpha
     };
 
     void WrapTarget();
