@@ -78,6 +78,10 @@ TEST(OfferAccept, TakesTheFirstFreeSlotAndRedrawsIt) {
         {{}, 80, 0, 5},
         {{}, 99, 0, 13},
         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}, 3, 11, 77},
+        // Every slot but the last taken: the item goes into the 45th.
+        {{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+          22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43},
+         59, 44, 30},
     };
     for (const Case& c : cases) {
         Game game = StartedGame();

@@ -202,6 +202,33 @@ TEST(CellAction, ReseedsTheGeneratorFromTheClockBeforeEveryRoll) {
     EXPECT_EQ(seeds, (std::vector<float>{test::kFixedTime, test::kFixedTime}));
 }
 
+TEST(CellAction, ADiagonalTickWorksBothCellsItTries) {
+    // Right of the hero a hazard that refuses him, below him poisoned ground
+    // he can enter; each lies on an item. One tick tries both cells.
+    std::vector<float> seeds;
+    Game game = GameBesideCell({{8, 6, Layer::Object, "close"},
+                                {8, 6, Layer::Type, "kill3"},
+                                {8, 6, Layer::Subject, "   44"},
+                                {7, 7, Layer::Type, "utom2"},
+                                {7, 7, Layer::Door, "south"},
+                                {7, 7, Layer::Subject, "   47"}});
+    game.random = std::make_unique<FakeRandom>(std::vector<float>{0.5f}, &seeds);
+    game.s.TargetX = 8;
+    game.s.TargetY = 7;
+    HeroStep(game);
+    EXPECT_EQ(game.s.HeroX, 7) << "the hazard refused the step";
+    EXPECT_EQ(game.s.HeroY, 7);
+    EXPECT_EQ(game.s.Health, 42) << "the refusing cell was still worked";
+    EXPECT_EQ(game.s.Energy, 46) << "and so was the cell entered";
+    EXPECT_EQ(game.ui.lblInfo[7], "46/50");
+    EXPECT_EQ(game.ui.lblInfo[8], "42/50");
+    EXPECT_EQ(seeds.size(), 2u) << "each attempt seeds the generator afresh";
+    EXPECT_EQ(game.s.CellDoor, "south") << "the codes are those of the last cell tried";
+    EXPECT_EQ(game.ui.lblType, "47") << "the second offer replaces the first";
+    EXPECT_EQ(game.ui.lblMasg, "Желаете получить Дерево Золотой долины?");
+    EXPECT_EQ(game.s.Pack[0], NoItem) << "nothing reaches the pack unasked";
+}
+
 TEST(CellAction, AStepOffARinglessMapWorksNoCell) {
     std::vector<float> seeds;
     Game game = LoadedGame(PlayMap(16, 13, {}, false));
