@@ -68,7 +68,7 @@ public:
             const ssize_t got = ::pread(fd_, into + used, n - used, static_cast<off_t>(offset + used));
             if (got < 0) {
                 if (errno == EINTR) continue;
-                throw GameError("Не удалось прочитать файл карты " + path_ + ": " + std::strerror(errno));
+                throw MapFileUnreadable("Не удалось прочитать файл карты " + path_ + ": " + std::strerror(errno));
             }
             if (got == 0) break;
             used += static_cast<std::size_t>(got);
@@ -320,20 +320,50 @@ MapState LoadMapFromBytes(const std::vector<char>& bytes, const std::string& pat
     return LoadMapFromBytes(std::string_view(bytes.data(), bytes.size()), path, kReadChunk);
 }
 
-MapState LoadMap(const std::string& path) {
+namespace {
+
+// The map file, open for reading, with its size when it was opened: bytes
+// added later are not read.
+struct OpenMapFile {
+    int fd = -1;
+    std::uint64_t size = 0;
+    ~OpenMapFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+void Open(const std::string& path, OpenMapFile& file) {
     // Opened without waiting: a FIFO or a device would otherwise hold the
     // game before it could say that this is no map file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw GameError("Не удалось открыть файл карты " + path + ": " + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file.fd < 0) throw MapFileUnreadable("Не удалось открыть файл карты " + path + ": " + std::strerror(errno));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw GameError("Файл карты " + path + " не является обычным файлом");
-    // The file as it was when opened: bytes added later are not read.
-    return LoadFrom(FileSource(fd, static_cast<std::uint64_t>(info.st_size), path), path, kReadChunk);
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw MapFileUnreadable("Файл карты " + path + " не является обычным файлом");
+    file.size = static_cast<std::uint64_t>(info.st_size);
+}
+
+}  // namespace
+
+MapState LoadMap(const std::string& path) {
+    OpenMapFile file;
+    Open(path, file);
+    return LoadFrom(FileSource(file.fd, file.size, path), path, kReadChunk);
+}
+
+std::vector<char> ReadMapFileBytes(const std::string& path) {
+    OpenMapFile file;
+    Open(path, file);
+    std::vector<char> bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(file.size));
+    } catch (const std::exception&) {
+        throw MapFileUnreadable("Файл карты " + path + " (" + std::to_string(file.size) +
+                                " байт) не помещается в память");
+    }
+    const FileSource source(file.fd, file.size, path);
+    bytes.resize(source.ReadAt(0, bytes.data(), bytes.size()));  // a file that shrank ends where it ends
+    return bytes;
 }
 
 }  // namespace poekhali

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_error.h"
 #include "world/map_format.h"
 
 namespace poekhali {
@@ -50,6 +51,14 @@ private:
     std::array<std::vector<std::string_view>, kLayerCount> lines_;
 };
 
+// The map file cannot be read at all: missing, no plain file (a directory, a
+// FIFO, a device), or a read that failed. The map tools answer it with
+// another exit status than a file that reads but breaks the format.
+class MapFileUnreadable : public GameError {
+public:
+    using GameError::GameError;
+};
+
 // Reads the map file at `path`. A missing or unreadable file, a size line that
 // is not a number, fewer than two lines or a negative MapMaxY is the game's
 // error; everything else follows the format's rules (see README).
@@ -61,5 +70,8 @@ MapState LoadMapFromBytes(const std::vector<char>& bytes, const std::string& pat
 // megabyte): lets a test cut the bytes anywhere.
 MapState LoadMapFromBytes(std::string_view bytes, const std::string& path, std::size_t chunk);
 inline constexpr std::size_t kSizeLineLimit = 4096;
+// The map file's bytes whole, opened and checked as LoadMap opens it, for
+// the tools that look at all of it; throws MapFileUnreadable.
+std::vector<char> ReadMapFileBytes(const std::string& path);
 
 }  // namespace poekhali

@@ -4,7 +4,9 @@
 #include <zlib.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <map>
 
 #include "support/map_fixture.h"
@@ -107,6 +109,13 @@ QByteArray Gids(std::initializer_list<std::uint32_t> gids) {
 
 std::string Cut(const std::string& text, std::size_t keep) { return text.substr(0, keep); }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    out.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct Case {
     const char* name;
     std::string input;
@@ -143,6 +152,17 @@ std::vector<Case> Cases() {
         {"a code without a tile", Replace(Replace(kTmx, "x=\"35\" y=\"0\"", "x=\"0\" y=\"0\""), codes,
                                           "<property name=\"Subject\" value=\"   73\"/>"),
          0, Replace(Replace(kTmxMap, "     jitel", "          "), "         5", "   73    5")},
+        // Tiled nests groups as deep as the author likes; the reader must
+        // not take stack for each level.
+        {"layers in groups nested 200 000 deep",
+         Replace(kTmx, Layer("Earth", "1,2"), Repeat("<group>", 200000) + Layer("Earth", "1,2") + Repeat("</group>", 200000)),
+         0, kTmxMap},
+        // A rectangle placed from a template has its codes in the template's
+        // file: read as it stands, the cell would lose them without a word.
+        {"a Codes rectangle from a template", Replace(kTmx, "<object id=\"1\"", "<object id=\"1\" template=\"door.tx\""),
+         1, "слой «Codes», объект 1 поставлен по шаблону «door.tx»"},
+        {"a Codes rectangle from a template in JSON", Replace(kJson, "{\"id\":1,", "{\"id\":1,\"template\":\"door.tj\","),
+         1, "слой «Codes», объект 1 поставлен по шаблону «door.tj»"},
         {"malformed XML", Cut(kTmx, kTmx.size() / 2), 1, "испорченный TMX"},
         {"malformed JSON", Cut(kJson, kJson.size() / 2), 1, "испорченный JSON"},
         {"another tile size", Replace(kTmx, "tilewidth=\"35\" tileheight=\"36\" infinite", "tilewidth=\"32\" tileheight=\"32\" infinite"),
@@ -270,6 +290,21 @@ TEST(TiledmapCommand, StatusesAndNoHalfWrittenMap) {
     EXPECT_EQ(RunProgram(TILEDMAP_PATH, {"import", scratch.Path("good.tmx")}), 2);
     EXPECT_EQ(RunProgram(TILEDMAP_PATH, {"import", scratch.Path("good.tmx"), scratch.Path("old.txt")}), 0);
     EXPECT_EQ(scratch.Read("old.txt"), kTmxMap);
+    // What is no file, for the map or its tileset, is not read: a folder,
+    // a FIFO (which would wait for a writer for ever) and a device.
+    ASSERT_TRUE(QDir().mkdir(scratch.Path("folder")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.Path("fifo")).constData(), 0600), 0);
+    for (const QString& path : {scratch.Path("folder"), scratch.Path("fifo"), QString("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(RunProgram(TILEDMAP_PATH, {"import", path, scratch.Path("new.txt")}, &out), 2) << out;
+        EXPECT_EQ(RunProgram(TILEDMAP_PATH, {"export", path, scratch.Path("new.tmx")}, &out), 2) << out;
+        EXPECT_NE(out.find("не является обычным файлом"), std::string::npos) << out;
+        scratch.Write("set.tmx", Replace(kTmx, Tileset(6, "Subject", "    5"),
+                                         " <tileset firstgid=\"6\" source=\"" + path.toStdString() + "\"/>\n"));
+        EXPECT_EQ(RunProgram(TILEDMAP_PATH, {"import", scratch.Path("set.tmx"), scratch.Path("new.txt")}, &out), 2) << out;
+        EXPECT_NE(out.find("не удалось прочитать набор плиток"), std::string::npos) << out;
+    }
+    EXPECT_FALSE(QFile::exists(scratch.Path("new.txt")));
     scratch.Write("short.txt", "13\r\n16\r\n");
     EXPECT_EQ(RunProgram(TILEDMAP_PATH, {"export", scratch.Path("short.txt"), scratch.Path("short.tmx")}, &out), 1) << out;
 }

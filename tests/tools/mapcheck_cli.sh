@@ -29,5 +29,28 @@ printf 'abc\r\n16\r\n' >"$dir/sizes.txt"
 "$mapcheck" "$dir/sizes.txt" >/dev/null 2>&1; status=$?
 [ "$status" -eq 2 ] || fail "unreadable size line: status $status, expected 2"
 
-echo "$((7 - failures)) passed, $failures failed"
+# What is no map file is said so with status 2, at once: a folder, a FIFO
+# (which would wait for a writer) and a device that never ends.
+mkdir "$dir/folder.txt"
+mkfifo "$dir/fifo.txt"
+for path in "$dir/folder.txt" "$dir/fifo.txt" /dev/zero; do
+    out=$(timeout 60 "$mapcheck" "$path" 2>&1); status=$?
+    [ "$status" -eq 2 ] || fail "$path: status $status, expected 2: $out"
+    echo "$out" | grep -qF "mapcheck: Файл карты $path не является обычным файлом" || fail "$path not named: $out"
+done
+
+# A NUL and a byte above ASCII in a code are shown as escapes: the line goes
+# on to say what is wrong instead of ending at the NUL.
+{
+    head -n 20 "$src/test2.txt"
+    sed -n 21p "$src/test2.txt" | cut -c 1-10 | tr -d '\n'
+    printf '0\0001\3772'
+    sed -n 21p "$src/test2.txt" | cut -c 16-
+    tail -n +22 "$src/test2.txt"
+} >"$dir/nul.txt"
+out=$("$mapcheck" "$dir/nul.txt"); status=$?
+[ "$status" -eq 1 ] || fail "NUL in a code: status $status, expected 1"
+echo "$out" | grep -qF 'nul.txt:21:11: ряд 3, столбец 2, слой Earth, найдено «0\x001\xFF2»: ' || fail "NUL in a code not shown: $out"
+
+echo "$((12 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

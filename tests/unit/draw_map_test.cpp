@@ -156,6 +156,10 @@ TEST(DrawMap, FaultsNameRowColumnLayerAndText) {
          {"ряд 2", "столбец 16", "Earth", "пуст"}},
         {"Earth not a number", MapBuilder(20, 13).Set(Layer::Earth, 2, 5, "grass").Build(),
          {"«grass»", "не число", "ряд 2", "столбец 5", "Earth", "строка 15"}},
+        // A NUL in the code must not end the message before it says where.
+        {"Earth with a NUL and a byte above ASCII",
+         MapBuilder(20, 13).Set(Layer::Earth, 2, 5, std::string("0\0" "1\xFF" "2", 5)).Build(),
+         {"«0\\x001\\xFF2»", "не число", "ряд 2", "столбец 5", "Earth", "строка 15"}},
         {"Earth without a picture", MapBuilder(20, 13).Set(Layer::Earth, 13, 0, "00031").Build(),
          {"«00031»", "imgEarth", "ряд 13", "столбец 0"}},
         {"negative Earth", MapBuilder(20, 13).Set(Layer::Earth, 0, 0, "   -1").Build(), {"«   -1»", "imgEarth"}},

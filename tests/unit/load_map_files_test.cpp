@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -46,6 +47,21 @@ std::string LoadOutcome(const std::string& path) {
     }
 }
 
+// What ReadMapFileBytes said about `path`, as LoadOutcome; a refusal must be
+// the unreadable file's own error, which the tools answer with status 2.
+std::string ReadOutcome(const std::string& path, bool& unreadable) {
+    unreadable = false;
+    try {
+        ReadMapFileBytes(path);
+        return {};
+    } catch (const MapFileUnreadable& e) {
+        unreadable = true;
+        return e.what();
+    } catch (const GameError& e) {
+        return e.what();
+    }
+}
+
 TEST(LoadMapFiles, AnythingButARegularFileIsRefusedAtOnce) {
     ScratchDir dir;
     const std::string fifo = dir.File("fifo.txt"), loop = dir.File("loop.txt"), link = dir.File("link.txt");
@@ -61,25 +77,38 @@ TEST(LoadMapFiles, AnythingButARegularFileIsRefusedAtOnce) {
         bool loads;
     } cases[] = {
         {"FIFO", fifo, false},         {"folder", dir.File(""), false},       {"/dev/zero", "/dev/zero", false},
-        {"symlink loop", loop, false}, {"symlink to a map", link, true},
+        {"symlink loop", loop, false}, {"symlink to a map", link, true}, {"missing", dir.File("none.txt"), false},
     };
-    for (const Case& c : cases) {
-        // A reader that blocks is let go by a writer after the bound, so that
-        // the test ends and reports it instead of hanging.
-        auto outcome = std::async(std::launch::async, LoadOutcome, c.path);
-        if (outcome.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-            ADD_FAILURE() << c.name << ": LoadMap still waits after 30 s";
-            const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
-            if (writer >= 0) ::close(writer);
-        }
-        const std::string error = outcome.get();
-        if (c.loads) {
-            EXPECT_EQ(error, "") << c.name;
-        } else {
-            EXPECT_NE(error, "") << c.name << " loaded";
-            EXPECT_NE(error.find(c.path), std::string::npos) << c.name << ": " << error;
+    // The game's loader, and the whole-file read of the map tools.
+    for (const bool whole : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (whole ? ", ReadMapFileBytes" : ", LoadMap"));
+            bool unreadable = false;
+            // A reader that blocks is let go by a writer after the bound, so
+            // that the test ends and reports it instead of hanging.
+            auto outcome = whole ? std::async(std::launch::async, ReadOutcome, c.path, std::ref(unreadable))
+                                 : std::async(std::launch::async, LoadOutcome, c.path);
+            if (outcome.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+                ADD_FAILURE() << "still waits after 30 s";
+                const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) ::close(writer);
+            }
+            const std::string error = outcome.get();
+            if (c.loads) {
+                EXPECT_EQ(error, "");
+            } else {
+                EXPECT_NE(error, "") << "loaded";
+                EXPECT_NE(error.find(c.path), std::string::npos) << error;
+                if (whole) {
+                    EXPECT_TRUE(unreadable) << "not told as unreadable: " << error;
+                }
+            }
         }
     }
+    // A plain file is read whole, byte for byte.
+    const std::string map = test::RingMap(16, 13);
+    const std::vector<char> bytes = ReadMapFileBytes(dir.File("map.txt"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), map);
 }
 
 // A sparse file: `head` followed by zero bytes up to `size`, costing no disk.

@@ -128,6 +128,9 @@ TEST(LoadMap, FaultsAreTheGamesErrorNamingTheLine) {
         {"MapMaxX not a number", Crlf({"3", "x3", ""}), "строка 2"},
         {"MapMaxX beyond i32", Crlf({"3", "4294967296", ""}), "строка 2"},
         {"negative MapMaxY", Crlf({"-1", "3", ""}), "меньше нуля"},
+        // A map saved as UTF-16: the NULs are shown, not an end of the message.
+        {"MapMaxY in UTF-16", std::string("\xFF\xFE" "1\0" "3\0\r\0\n\0" "1\0" "6\0\r\0\n\0", 18),
+         "строка 1: MapMaxY должно быть целым числом, найдено «\\xFF\\xFE1\\x003\\x00»"},
     };
     for (const Case& c : cases) {
         try {

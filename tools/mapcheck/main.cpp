@@ -2,9 +2,7 @@
 // every warning (what the game puts up with but an author rarely means), one
 // a line. Exit status 0 when clean, 1 when a fault was found, 3 when only
 // warnings were, 2 when the file could not be read.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "map_check.h"
 #include "core/game_error.h"
@@ -15,13 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "mapcheck: не удалось открыть " << path << "\n";
-        return 2;
-    }
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
+        // Read as the game opens it: a directory, a FIFO or a device is no
+        // map file, and is said so instead of being read without end.
+        const std::vector<char> bytes = poekhali::ReadMapFileBytes(path);
         const auto findings = mapcheck::CheckMapBytes(bytes, path);
         std::size_t faults = 0;
         for (const auto& finding : findings) {

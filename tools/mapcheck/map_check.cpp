@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/printable.h"
 #include "world/map_format.h"
 
 namespace mapcheck {
@@ -152,7 +153,7 @@ std::string Describe(const std::string& path, const MapFault& fault) {
     if (fault.column >= 0) out += " столбец " + std::to_string(fault.column) + ",";
     if (fault.layer) out += std::string(" слой ") + poekhali::LayerName(*fault.layer) + ",";
     if (fault.severity == Severity::Warning) out += " предупреждение:";
-    out += " найдено «" + fault.found + "»: " + fault.message;
+    out += " найдено «" + poekhali::PrintableText(fault.found) + "»: " + fault.message;
     return out;
 }
 

@@ -5,7 +5,6 @@
 // tilesets/); import reads a map saved by Tiled back into a map file the game
 // reads. Exit status 0 on success, 1 when the input is wrong (one message
 // says what), 2 when a file cannot be read or the command line is wrong.
-#include <QFile>
 #include <QGuiApplication>
 #include <cstring>
 #include <iostream>
@@ -15,6 +14,7 @@
 #include "media/qt_assets.h"
 #include "tiled_export.h"
 #include "tiled_import.h"
+#include "world/map_state.h"
 
 namespace {
 
@@ -38,16 +38,14 @@ int Export(int argc, char** argv) {
     } else if (argc != 4) {
         return Usage();
     }
-    const QString in = QString::fromLocal8Bit(argv[at]);
-    if (QFile file(in); !file.open(QIODevice::ReadOnly)) {
-        std::cerr << "tiledmap: " << argv[at] << ": не удалось прочитать файл\n";
-        return 2;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
         const poekhali::MapState map = poekhali::LoadMap(argv[at]);
         tiledmap::ExportMap(map, poekhali::LoadSpriteSets(), QString::fromLocal8Bit(argv[at + 1]), data);
+    } catch (const poekhali::MapFileUnreadable& error) {
+        std::cerr << "tiledmap: " << error.what() << "\n";
+        return 2;
     } catch (const poekhali::GameError& error) {
         std::cerr << "tiledmap: " << error.what() << "\n";
         return 1;

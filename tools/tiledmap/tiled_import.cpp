@@ -1,5 +1,8 @@
 #include "tiled_import.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QDir>
@@ -220,6 +223,14 @@ void CheckLayerSize(const TiledMap& map, const QString& name, std::int64_t width
                           " на карте " + std::to_string(map.width) + " × " + std::to_string(map.height));
 }
 
+// A rectangle placed from a template keeps its size and properties in the
+// template's file, not in the map: read as it stands it would carry no
+// codes, and the cell would silently lose them.
+[[noreturn]] void RefuseTemplate(const QString& path, std::int64_t id, const QString& templateFile) {
+    Bad(path, "слой " + Quoted(kCodesLayer) + ", объект " + std::to_string(id) + " поставлен по шаблону " +
+                  Quoted(templateFile) + ": коды шаблонов не читаются, отвяжите объект от шаблона (Detach)");
+}
+
 // ---- The map's head ------------------------------------------------------------
 
 void CheckHead(TiledMap& map, const QString& orientation, const QString& width, const QString& height,
@@ -316,8 +327,19 @@ private:
         Bad(map_.path, message);
     }
 
+    // The map's children, and the children of its groups as if they stood
+    // in the map. Groups are entered without a call of their own, so groups
+    // nested however deep cost no stack.
     void ReadLayers(QXmlStreamReader& xml) {
-        while (xml.readNextStartElement()) {
+        std::int64_t openGroups = 0;
+        for (;;) {
+            if (!xml.readNextStartElement()) {
+                // The end of a group, or of the map (or an error, which the
+                // caller reports).
+                if (openGroups == 0 || xml.hasError() || xml.atEnd()) return;
+                --openGroups;
+                continue;
+            }
             const auto name = xml.name();
             if (name == u"tileset") {
                 ReadMapTileset(xml);
@@ -326,7 +348,7 @@ private:
             } else if (name == u"objectgroup") {
                 ReadObjectGroup(xml);
             } else if (name == u"group") {
-                ReadLayers(xml);
+                ++openGroups;
             } else {
                 xml.skipCurrentElement();
             }
@@ -424,6 +446,7 @@ private:
             CodesObject object;
             const auto a = xml.attributes();
             object.id = a.value("id").toLongLong();
+            if (a.hasAttribute("template")) RefuseTemplate(map_.path, object.id, a.value("template").toString());
             object.x = a.value("x").toDouble();
             object.y = a.value("y").toDouble();
             object.width = a.value("width").toDouble();
@@ -556,6 +579,7 @@ private:
                     const QJsonObject obj = v.toObject();
                     CodesObject object;
                     object.id = static_cast<std::int64_t>(obj.value("id").toDouble());
+                    if (obj.contains("template")) RefuseTemplate(map_.path, object.id, obj.value("template").toString());
                     object.x = obj.value("x").toDouble();
                     object.y = obj.value("y").toDouble();
                     object.width = obj.value("width").toDouble();
@@ -739,8 +763,21 @@ std::string Lines(const TiledMap& map) {
 }  // namespace
 
 std::optional<QByteArray> ReadFileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Only a plain file is read, and it is opened without waiting: a FIFO
+    // named as the map or a tileset would hold the tool for ever, and a
+    // device such as /dev/zero would feed it without end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
