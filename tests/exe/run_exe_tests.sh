@@ -99,11 +99,17 @@ finish() {
 # A map that cannot be read: a message box that names the fault, no game
 # window, and Return on the box ends the game with the error status 1 (a
 # crash, a sanitizer's abort or a kill is no such exit).
+# With a third argument "drawn", the fault lies in what the first frame
+# draws: the game window comes first, and the box over it.
 expect_error() {
-    local what="$1" named="$2"
+    local what="$1" named="$2" when="${3:-load}"
     status=""
     if start_game "$what"; then
-        [ -z "$game_win" ] || fail "$what: a game window appeared"
+        if [ "$when" = drawn ]; then
+            wait_for eval 'look; [ -n "$box" ] || ended' || true
+        else
+            [ -z "$game_win" ] || fail "$what: a game window appeared"
+        fi
         if [ -n "$box" ]; then
             wait_for painted "$box" 200 60 || fail "$what: the message box never drew itself"
             xdotool key --window "$box" Return 2>/dev/null
@@ -136,6 +142,16 @@ finish
 
 printf 'abc\r\n16\r\n' >"$dir/test2.txt"
 expect_error "broken map" "строка 1"
+
+# A NUL in a code of the first screen: the message goes on past it to the
+# place of the fault (the NUL and the byte above ASCII shown as escapes).
+{
+    head -n 2 "$src/test2.txt"
+    printf '0\0001\3772'
+    sed -n 3p "$src/test2.txt" | cut -c 6-
+    tail -n +4 "$src/test2.txt"
+} >"$dir/test2.txt"
+expect_error "NUL in a code" '«0\x001\xFF2» не число: '"$dir"'/test2.txt, строка 3, символы 1–5' drawn
 
 if [ "$failures" -eq 0 ]; then echo "executable tests: all passed"; fi
 exit "$failures"
