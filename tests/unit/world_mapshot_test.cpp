@@ -73,6 +73,16 @@ TEST(MapShot, RegionOutsideTheMapOrABadCodeIsTheGamesError) {
     Game huge;
     huge.map = test::MapFromText(text);
     EXPECT_THROW(mapshot::Shot(huge, sprites, mapshot::WholeMap(huge)), GameError);
+    // Two billion rows as well: the picture's size in pixels passes i64 when
+    // reckoned as a plain product, and must still be refused as too large.
+    Game hugest;
+    hugest.map = test::MapFromText("2147483647" + text.substr(text.find("\r\n")));
+    try {
+        mapshot::Shot(hugest, sprites, mapshot::WholeMap(hugest));
+        ADD_FAILURE() << "a picture of 2^31 × 2^31 cells was drawn";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("слишком велика"), std::string::npos) << e.what();
+    }
 }
 
 TEST(MapShot, ParsesRegionsInCells) {

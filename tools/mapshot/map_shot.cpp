@@ -43,9 +43,12 @@ poekhali::Surface Shot(const poekhali::Game& game, const poekhali::SpriteSets& s
                                   std::to_string(game.map.MapMaxY + 1) + " клеток)");
     // A picture past this many pixels (about 16 000 × 16 000) would not be
     // looked at whole: ask for a region instead of exhausting the memory.
+    // Compared by division: for a map of two billion rows and columns the
+    // product of the two sides would pass i64.
     constexpr std::int64_t kMostPixels = std::int64_t{1} << 28;
-    if (static_cast<std::int64_t>(region.width) * poekhali::kCellWidth * region.height * poekhali::kCellHeight >
-        kMostPixels)
+    const std::int64_t wide = static_cast<std::int64_t>(region.width) * poekhali::kCellWidth;
+    const std::int64_t high = static_cast<std::int64_t>(region.height) * poekhali::kCellHeight;
+    if (wide > kMostPixels / high)
         throw poekhali::GameError("Область " + std::to_string(region.width) + " × " + std::to_string(region.height) +
                                   " клеток слишком велика для одной картинки; укажите часть карты");
     poekhali::MapCanvas canvas;
