@@ -14,7 +14,6 @@ finds items and keeps them in a pack of 45 slots; shrines and wells\n\
 restore his health, lava drains it. The interface is in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
-set(POEKHALI_MAINTAINER "Poekhali developers <poekhali@example.org>" CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${POEKHALI_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")

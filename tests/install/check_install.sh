@@ -24,6 +24,9 @@ expected="games/poekhali
 lib/games/poekhali/poekhali
 lib/games/poekhali/test2.txt
 share/applications/$id.desktop
+share/doc/poekhali/changelog.gz
+share/doc/poekhali/copyright
+share/man/man6/poekhali.6.gz
 share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
     expected="$expected

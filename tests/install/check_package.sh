@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes one Debian package of the game: section games, the
 # version of the project, Qt's libraries among the dependencies that
-# dpkg-shlibdeps found, the fonts added by hand, and the files of the
-# installed layout under /usr.
+# dpkg-shlibdeps found, the fonts added by hand, the files of the installed
+# layout under /usr, and nothing lintian calls an error or a warning.
 # Usage: check_package.sh BUILD_DIR CPACK VERSION APP_ID
 set -u
 build="$1"
@@ -43,10 +43,29 @@ has " \./usr/share/metainfo/$id\.metainfo\.xml$" "the AppStream data"
 for size in 16 32 48 64 128 256; do
     has " \./usr/share/icons/hicolor/${size}x${size}/apps/$id\.png$" "the icon of $size pixels"
 done
+has ' \./usr/share/doc/poekhali/copyright$' "the copyright file"
+has ' \./usr/share/doc/poekhali/changelog\.gz$' "the changelog"
+has ' \./usr/share/man/man6/poekhali\.6\.gz$' "the manual page of the command"
+
 # The menu entry inside the package starts the command where dpkg puts it.
 dpkg-deb -x "$deb" "$out/root"
 grep -qxF "Exec=/usr/games/poekhali" "$out/root/usr/share/applications/$id.desktop" ||
     fail "the packaged menu entry: $(grep Exec= "$out/root/usr/share/applications/$id.desktop")"
+
+# The changelog's newest entry is the release being packaged.
+top="$(gzip -dc "$out/root/usr/share/doc/poekhali/changelog.gz" 2>/dev/null | head -1)"
+[[ "$top" == "poekhali ($version) "* ]] || fail "the changelog's newest entry is not $version: $top"
+
+# Debian's own checks of a package. Only notes (I:) may remain: lintian
+# takes the world test2.txt for documentation by its name, and the release
+# build is not hardened as Debian's own builds are.
+if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed"
+elif ! report="$(lintian --fail-on error,warning "$deb" 2>&1)"; then
+    fail "lintian: $report"
+elif echo "$report" | grep -qE '^[EW]: '; then
+    fail "lintian: $report"
+fi
 
 if [ "$failures" -eq 0 ]; then echo "Debian package: all passed"; fi
 exit "$failures"
