@@ -57,8 +57,7 @@ inline Bytes16 LoadBytes(const std::uint32_t* p) {
 }
 
 inline Bytes16 BlendFour(Bytes16 ground, Bytes16 ink) {
-    const Bytes16 alphas{3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
-    const Bytes16 share = ~__builtin_shuffle(ink, alphas);
+    const Bytes16 share = ~__builtin_shufflevector(ink, ink, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
     Words16 t = __builtin_convertvector(ground, Words16) * __builtin_convertvector(share, Words16);
     t = (t + (t >> 8) + 0x80) >> 8;
     return __builtin_convertvector(t, Bytes16) + ink;
