@@ -484,6 +484,16 @@ std::vector<std::pair<QString, QString>> JsonProperties(const QJsonValue& value)
     return out;
 }
 
+// A JSON number as the whole number Tiled writes for a size or an id; none
+// for anything else (a fraction, a string, a number past what a map can
+// hold), which a plain cast would turn into an undefined value.
+std::optional<std::int64_t> JsonWhole(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double d = value.toDouble();
+    if (!(d >= -1e15 && d <= 1e15) || d != std::floor(d)) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
 void JsonTileset(const QJsonObject& o, Tileset& set, const QString& path) {
     set.name = o.value("name").toString();
     for (const auto& [name, value] : JsonProperties(o.value("properties")))
@@ -578,7 +588,7 @@ private:
                 for (const QJsonValue& v : layer.value("objects").toArray()) {
                     const QJsonObject obj = v.toObject();
                     CodesObject object;
-                    object.id = static_cast<std::int64_t>(obj.value("id").toDouble());
+                    object.id = JsonWhole(obj.value("id")).value_or(0);
                     if (obj.contains("template")) RefuseTemplate(map_.path, object.id, obj.value("template").toString());
                     object.x = obj.value("x").toDouble();
                     object.y = obj.value("y").toDouble();
@@ -596,8 +606,10 @@ private:
         auto* slot = Slot(map_, name);
         if (!slot) return;
         if (layer.contains("chunks")) Bad(map_.path, "слой " + Quoted(name) + " из кусков: нужна карта заданного размера");
-        CheckLayerSize(map_, name, static_cast<std::int64_t>(layer.value("width").toDouble()),
-                       static_cast<std::int64_t>(layer.value("height").toDouble()));
+        const std::optional<std::int64_t> width = JsonWhole(layer.value("width"));
+        const std::optional<std::int64_t> height = JsonWhole(layer.value("height"));
+        if (!width || !height) Bad(map_.path, "слой " + Quoted(name) + ": ширина и высота не целые числа");
+        CheckLayerSize(map_, name, *width, *height);
         const QJsonValue data = layer.value("data");
         const QString encoding = layer.value("encoding").toString();
         if (data.isArray()) {
