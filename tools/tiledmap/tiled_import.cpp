@@ -1,8 +1,5 @@
 #include "tiled_import.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <QDir>
@@ -24,6 +21,7 @@
 
 #include "tiled_layout.h"
 #include "world/map_format.h"
+#include "world/map_state.h"
 
 namespace tiledmap {
 namespace {
@@ -500,12 +498,11 @@ void JsonTileset(const QJsonObject& o, Tileset& set, const QString& path) {
         if (name == kLayerProperty) set.layer = value;
     for (const QJsonValue& t : o.value("tiles").toArray()) {
         const QJsonObject tile = t.toObject();
-        const double id = tile.value("id").toDouble(-1);
-        if (!(id >= 0 && id <= 1e15) || id != std::floor(id)) Bad(path, "набор " + Quoted(set.name) + ": плитка без номера");
+        const std::optional<std::int64_t> id = JsonWhole(tile.value("id"));
+        if (!id || *id < 0) Bad(path, "набор " + Quoted(set.name) + ": плитка без номера");
         for (const auto& [name, value] : JsonProperties(tile.value("properties")))
             if (name == kCodeProperty)
-                set.codes[static_cast<std::int64_t>(id)] =
-                    CodeBytes(path, value, "набор " + Quoted(set.name) + ", плитка " + std::to_string(std::int64_t(id)));
+                set.codes[*id] = CodeBytes(path, value, "набор " + Quoted(set.name) + ", плитка " + std::to_string(*id));
     }
 }
 
@@ -557,10 +554,9 @@ public:
 private:
     void ReadMapTileset(const QJsonObject& o) {
         Tileset set;
-        const double firstgid = o.value("firstgid").toDouble(0);
-        if (!(firstgid >= 1 && firstgid <= 4294967295.0) || firstgid != std::floor(firstgid))
-            Bad(map_.path, "набор плиток без firstgid");
-        set.firstgid = static_cast<std::int64_t>(firstgid);
+        const std::optional<std::int64_t> firstgid = JsonWhole(o.value("firstgid"));
+        if (!firstgid || *firstgid < 1 || *firstgid > 4294967295) Bad(map_.path, "набор плиток без firstgid");
+        set.firstgid = *firstgid;
         const QString source = o.value("source").toString();
         if (source.isEmpty()) {
             JsonTileset(o, set, map_.path);
@@ -620,10 +616,10 @@ private:
             std::vector<std::uint32_t> gids;
             gids.reserve(static_cast<std::size_t>(array.size()));
             for (const QJsonValue& v : array) {
-                const double gid = v.toDouble(-1);
-                if (!(gid >= 0 && gid <= 4294967295.0) || gid != std::floor(gid))
+                const std::optional<std::int64_t> gid = JsonWhole(v);
+                if (!gid || *gid < 0 || *gid > 4294967295)
                     Bad(map_.path, "слой " + Quoted(name) + ": номер плитки не целое число от 0 до 2^32 − 1");
-                gids.push_back(static_cast<std::uint32_t>(gid));
+                gids.push_back(static_cast<std::uint32_t>(*gid));
             }
             *slot = std::move(gids);
         } else if (data.isString() && encoding == "base64") {
@@ -775,24 +771,15 @@ std::string Lines(const TiledMap& map) {
 }  // namespace
 
 std::optional<QByteArray> ReadFileBytes(const QString& path) {
-    // Only a plain file is read, and it is opened without waiting: a FIFO
-    // named as the map or a tileset would hold the tool for ever, and a
-    // device such as /dev/zero would feed it without end.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    // Opened as the game opens its map: only a plain file, without waiting,
+    // so a FIFO named as the map or a tileset cannot hold the tool for ever
+    // and a device such as /dev/zero cannot feed it without end.
+    try {
+        const std::vector<char> bytes = poekhali::ReadMapFileBytes(QFile::encodeName(path).toStdString());
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    } catch (const poekhali::MapFileUnreadable&) {
         return std::nullopt;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
 }
 
 std::string ImportMap(const QByteArray& data, const QString& path, const FileReader& read) {
