@@ -37,3 +37,13 @@ run_fuzzer map_file_fuzzer 15 1024 fuzz/map.dict fuzz/corpus
 run_fuzzer tiled_fuzzer 10 16384 fuzz/tiled.dict fuzz/tiled_corpus
 
 ctest --preset asan -j"$(nproc)"
+
+# The build players get: optimised and hardened, packaged and checked as the
+# sanitizers' package above, and for the hardening of Debian's own packages.
+if [ ! -f build/CMakeCache.txt ]; then
+    cmake --preset release >/dev/null
+fi
+cmake --build --preset release -j"$(nproc)"
+version="$(sed -n 's/^project(poekhali VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+app_id="$(cmake -N -L build | sed -n 's/^POEKHALI_APP_ID:STRING=//p')"
+tests/install/check_package.sh build "$(command -v cpack)" "$version" "$app_id" --hardened

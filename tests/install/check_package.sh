@@ -3,12 +3,15 @@
 # version of the project, Qt's libraries among the dependencies that
 # dpkg-shlibdeps found, the fonts added by hand, the files of the installed
 # layout under /usr, and nothing lintian calls an error or a warning.
-# Usage: check_package.sh BUILD_DIR CPACK VERSION APP_ID
+# With --hardened, the game must also carry the hardening Debian builds its
+# own packages with (lintian names none missing), as the release build does.
+# Usage: check_package.sh BUILD_DIR CPACK VERSION APP_ID [--hardened]
 set -u
 build="$1"
 cpack="$2"
 version="$3"
 id="$4"
+hardened="${5:-}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 failures=0
@@ -57,14 +60,16 @@ top="$(gzip -dc "$out/root/usr/share/doc/poekhali/changelog.gz" 2>/dev/null | he
 [[ "$top" == "poekhali ($version) "* ]] || fail "the changelog's newest entry is not $version: $top"
 
 # Debian's own checks of a package. Only notes (I:) may remain: lintian
-# takes the world test2.txt for documentation by its name, and the release
+# takes the world test2.txt for documentation by its name, and the sanitizers'
 # build is not hardened as Debian's own builds are.
 if ! command -v lintian >/dev/null; then
     fail "lintian is not installed"
-elif ! report="$(lintian --fail-on error,warning "$deb" 2>&1)"; then
+elif ! report="$(lintian --display-info --fail-on error,warning "$deb" 2>&1)"; then
     fail "lintian: $report"
 elif echo "$report" | grep -qE '^[EW]: '; then
     fail "lintian: $report"
+elif [ "$hardened" = --hardened ] && echo "$report" | grep -qE ' hardening-'; then
+    fail "not hardened: $(echo "$report" | grep -E ' hardening-')"
 fi
 
 if [ "$failures" -eq 0 ]; then echo "Debian package: all passed"; fi
