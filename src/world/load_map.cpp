@@ -28,6 +28,25 @@ public:
 
 namespace {
 
+// Why the system would not give the file, in the game's language whatever
+// the player's locale: the system's own words are English under most of
+// them. Errors a player cannot mend by hand keep the system's text and number.
+std::string WhyUnreadable(int error) {
+    switch (error) {
+        case ENOENT: return "такого файла нет";
+        case EACCES:
+        case EPERM: return "нет прав на его чтение";
+        case ENOTDIR: return "часть пути к нему — не папка";
+        case ENAMETOOLONG: return "слишком длинное имя";
+        case ELOOP: return "слишком много символических ссылок на пути к нему";
+        case EIO: return "ошибка ввода-вывода на диске";
+        case EMFILE:
+        case ENFILE: return "открыто слишком много файлов";
+        case ENOMEM: return "не хватает памяти";
+        default: return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    }
+}
+
 // Bytes asked of the file at once, and the most one block of stored lines
 // asks for in advance.
 constexpr std::size_t kReadChunk = std::size_t{1} << 20;
@@ -68,7 +87,7 @@ public:
             const ssize_t got = ::pread(fd_, into + used, n - used, static_cast<off_t>(offset + used));
             if (got < 0) {
                 if (errno == EINTR) continue;
-                throw MapFileUnreadable("Не удалось прочитать файл карты " + path_ + ": " + std::strerror(errno));
+                throw MapFileUnreadable("Не удалось прочитать файл карты " + path_ + ": " + WhyUnreadable(errno));
             }
             if (got == 0) break;
             used += static_cast<std::size_t>(got);
@@ -336,7 +355,7 @@ void Open(const std::string& path, OpenMapFile& file) {
     // Opened without waiting: a FIFO or a device would otherwise hold the
     // game before it could say that this is no map file.
     file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file.fd < 0) throw MapFileUnreadable("Не удалось открыть файл карты " + path + ": " + std::strerror(errno));
+    if (file.fd < 0) throw MapFileUnreadable("Не удалось открыть файл карты " + path + ": " + WhyUnreadable(errno));
     struct stat info {};
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw MapFileUnreadable("Файл карты " + path + " не является обычным файлом");

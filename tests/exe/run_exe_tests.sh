@@ -122,7 +122,7 @@ expect_error() {
     echo "$out" | grep -qF "$named" || fail "$what: the message does not name $named"
 }
 
-expect_error "no map" "$dir/test2.txt"
+expect_error "no map" "$dir/test2.txt: такого файла нет"
 
 cp "$src/test2.txt" "$dir/test2.txt"
 status=""

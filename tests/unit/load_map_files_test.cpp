@@ -71,13 +71,23 @@ TEST(LoadMapFiles, AnythingButARegularFileIsRefusedAtOnce) {
         std::ofstream(dir.File("map.txt"), std::ios::binary) << test::RingMap(16, 13);
     }
     ASSERT_EQ(::symlink(dir.File("map.txt").c_str(), link.c_str()), 0);
+    const std::string longName = dir.File("") + std::string(300, 'k') + ".txt";
+    // Why a file is refused is said in the game's language: the tests run in
+    // the C locale, whose system texts are English.
+    const char* notPlain = "не является обычным файлом";
     struct Case {
         const char* name;
         std::string path;
-        bool loads;
+        const char* why;  // null: the file loads
     } cases[] = {
-        {"FIFO", fifo, false},         {"folder", dir.File(""), false},       {"/dev/zero", "/dev/zero", false},
-        {"symlink loop", loop, false}, {"symlink to a map", link, true}, {"missing", dir.File("none.txt"), false},
+        {"FIFO", fifo, notPlain},
+        {"folder", dir.File(""), notPlain},
+        {"/dev/zero", "/dev/zero", notPlain},
+        {"symlink loop", loop, ": слишком много символических ссылок на пути к нему"},
+        {"symlink to a map", link, nullptr},
+        {"missing", dir.File("none.txt"), ": такого файла нет"},
+        {"a file taken for a folder", dir.File("map.txt/map.txt"), ": часть пути к нему — не папка"},
+        {"a name too long", longName, ": слишком длинное имя"},
     };
     // The game's loader, and the whole-file read of the map tools.
     for (const bool whole : {false, true}) {
@@ -94,11 +104,12 @@ TEST(LoadMapFiles, AnythingButARegularFileIsRefusedAtOnce) {
                 if (writer >= 0) ::close(writer);
             }
             const std::string error = outcome.get();
-            if (c.loads) {
+            if (!c.why) {
                 EXPECT_EQ(error, "");
             } else {
                 EXPECT_NE(error, "") << "loaded";
                 EXPECT_NE(error.find(c.path), std::string::npos) << error;
+                EXPECT_NE(error.find(c.why), std::string::npos) << error;
                 if (whole) {
                     EXPECT_TRUE(unreadable) << "not told as unreadable: " << error;
                 }
