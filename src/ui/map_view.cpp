@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 
 #include "play/input.h"
 #include "render/map_canvas.h"
@@ -22,55 +21,9 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void MapView::SetFrame(const Surface& surface, const std::vector<std::uint8_t>* rows) {
-    if (frozen_) return;
-    if (surface_) {
-        // The copy takes over from a surface shown straight: all of it is new.
-        surface_ = nullptr;
-        frame_ = QImage();
-    }
-    // A copy of the finished frame: the widget only ever paints whole frames.
-    // The copy goes into the image of the last frame, which is allocated
-    // again only when the size changes: a new image of a megabyte on every
-    // frame made the allocator map and fault in fresh pages 100 times a second.
-    if (frame_.width() != surface.width || frame_.height() != surface.height) {
-        frame_ = QImage(surface.width, surface.height, QImage::Format_RGB32);
-        if (frame_.isNull()) {
-            update();
-            return;
-        }
-        frame_.fill(0u);
-        update();
-        rows = nullptr;
-    }
-    if (frame_.isNull()) return;
-    // Only the rows that differ from the frame on screen are copied and sent
-    // to the screen again: standing still, the new frame is the one shown and
-    // nothing is repainted; walking inside the view, only the rows round the
-    // hero change. What is on screen is always one whole frame. Rows the
-    // caller knows to be unchanged are not even compared.
-    if (rows && rows->size() != static_cast<std::size_t>(surface.height)) rows = nullptr;
-    const std::size_t rowBytes = static_cast<std::size_t>(surface.width) * 4;
-    const auto stride = static_cast<std::size_t>(frame_.bytesPerLine());
-    uchar* bits = frame_.bits();
-    std::int32_t first = -1, last = -1;
-    for (std::int32_t y = 0; y < surface.height; ++y) {
-        if (rows && !(*rows)[static_cast<std::size_t>(y)]) continue;
-        uchar* shown = bits + stride * static_cast<std::size_t>(y);
-        if (std::memcmp(shown, surface.Row(y), rowBytes) == 0) continue;
-        std::memcpy(shown, surface.Row(y), rowBytes);
-        if (first < 0) first = y;
-        last = y;
-    }
-    UpdateRows(first, last, surface.width, surface.height);
-}
-
 void MapView::ShowSurface(const Surface& surface, const std::vector<std::uint8_t>* rows) {
     if (frozen_) return;
     const bool another = surface_ != &surface || surfaceWidth_ != surface.width || surfaceHeight_ != surface.height;
-    // SetFrame's copy, if any, is left once: SetFrame forgets the surface, so
-    // the next surface shown is another one.
-    if (another) frame_ = QImage();
     surface_ = &surface;
     surfaceWidth_ = surface.width;
     surfaceHeight_ = surface.height;
@@ -112,8 +65,6 @@ void MapView::paintEvent(QPaintEvent*) {
         const QImage shown(reinterpret_cast<const uchar*>(surface_->pixels.data()), surface_->width, surface_->height,
                            static_cast<qsizetype>(surface_->width) * 4, QImage::Format_RGB32);
         DrawSharp(painter, QRectF(shown.rect()), shown, devicePixelRatioF(), enlarged_);
-    } else if (!frame_.isNull()) {
-        DrawSharp(painter, QRectF(frame_.rect()), frame_, devicePixelRatioF(), enlarged_);
     } else {
         painter.fillRect(rect(), QColor(0, 128, 128));
     }

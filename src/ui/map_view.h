@@ -15,11 +15,8 @@ class MapView : public QWidget {
     Q_OBJECT
 public:
     explicit MapView(QWidget* parent);
-    // Shows `surface` as the new frame. With `rows` (a flag per row of the
-    // surface), only the flagged rows may differ from the last frame given.
-    void SetFrame(const Surface& surface, const std::vector<std::uint8_t>* rows = nullptr);
     // Shows `surface` itself as the new frame: painted straight from its
-    // pixels, with no copy, until the next SetFrame or ShowSurface. With
+    // pixels, with no copy, until the next ShowSurface. With
     // `rows`, only the flagged rows are painted again (all when null, or when
     // the surface is another one or of another size since the last call):
     // the caller vouches that the others hold what the screen shows. The
@@ -55,7 +52,6 @@ private:
     std::int32_t surfaceWidth_ = 0;
     std::int32_t surfaceHeight_ = 0;
     bool frozen_ = false;
-    QImage frame_;  // the copy SetFrame keeps
     QImage enlarged_;  // the frame enlarged for a fractional desktop scale
 };
 

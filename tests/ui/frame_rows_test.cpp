@@ -19,7 +19,6 @@
 #include "media/qt_text_printer.h"
 #include "render/draw_map.h"
 #include "support/map_fixture.h"
-#include "ui/map_view.h"
 
 namespace poekhali {
 namespace {
@@ -183,29 +182,6 @@ TEST(FrameRows, EachObjectPutIntoAndTakenFromAFrameLeavesTheWholeFrame) {
                         << row << ", " << column;
             }
         }
-}
-
-// The window's map view copies only the flagged rows: a row the caller
-// vouches for is not read at all.
-TEST(FrameRows, MapViewComparesOnlyTheFlaggedRows) {
-    QWidget parent;
-    MapView view(&parent);
-    Surface frame(kMapViewWidth, kMapViewHeight, MakeRgb(10, 20, 30));
-    view.SetFrame(frame);
-    for (int y = 0; y < frame.height; ++y) frame.Row(y)[5] = 0xFF000000u | MakeRgb(200, 100, 50);
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(frame.height), 0);
-    rows[7] = rows[300] = 1;
-    view.SetFrame(frame, &rows);
-    QImage out(view.size(), QImage::Format_RGB32);
-    view.render(&out);
-    for (const auto& [y, colour] : {std::pair{7, MakeRgb(200, 100, 50)}, std::pair{300, MakeRgb(200, 100, 50)},
-                                    std::pair{8, MakeRgb(10, 20, 30)}, std::pair{0, MakeRgb(10, 20, 30)}})
-        EXPECT_EQ(out.pixel(5, y) & 0xFFFFFFu, colour) << "row " << y;
-    // Flags for a surface of another height are not trusted: every row is compared.
-    std::vector<std::uint8_t> wrong(10, 0);
-    view.SetFrame(frame, &wrong);
-    view.render(&out);
-    EXPECT_EQ(out.pixel(5, 8) & 0xFFFFFFu, MakeRgb(200, 100, 50));
 }
 
 }  // namespace

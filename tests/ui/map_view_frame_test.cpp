@@ -30,7 +30,7 @@ Surface Frame(std::int32_t w, std::int32_t h, Rgb base) {
     return s;
 }
 
-TEST(MapViewFrame, ShowsEachNewFrameWholeAndKeepsItAfterTheSurfaceChanges) {
+TEST(MapViewFrame, ShowsEachNewFrameWholeAtAnySize) {
     QWidget parent;
     MapView view(&parent);
     struct Case {
@@ -44,14 +44,14 @@ TEST(MapViewFrame, ShowsEachNewFrameWholeAndKeepsItAfterTheSurfaceChanges) {
         {"the view's size again", kMapViewWidth, kMapViewHeight, 0xA0B0C0},
     };
     for (const Case& c : cases) {
-        Surface surface = Frame(c.w, c.h, c.base);
-        view.SetFrame(surface);
-        Clear(surface, 0x000000);  // the view shows its own copy
+        const Surface surface = Frame(c.w, c.h, c.base);
+        // No flags fit a surface not shown before: it is painted whole.
+        const std::vector<std::uint8_t> none(static_cast<std::size_t>(c.h), 0);
+        view.ShowSurface(surface, &none);
         const QImage shown = Shown(view);
-        const Surface expected = Frame(c.w, c.h, c.base);
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{c.w - 1, 0}, std::pair{c.w / 2, c.h / 2},
                                    std::pair{0, c.h - 1}, std::pair{c.w - 1, c.h - 1}})
-            EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFFu, expected.At(x, y)) << c.name << " at " << x << ", " << y;
+            EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFFu, surface.At(x, y)) << c.name << " at " << x << ", " << y;
     }
 }
 
@@ -85,24 +85,6 @@ struct ViewOnScreen {
     }
 };
 
-TEST(MapViewFrame, AFrameLikeTheOneShownIsNotPaintedAgainAndAChangeOnlyWhereItIs) {
-    ViewOnScreen on;
-    MapView& view = on.view;
-    const auto paintsAfter = [&](const Surface& frame) {
-        return on.PaintsAfter([&](MapView& v) { v.SetFrame(frame); });
-    };
-    Surface frame = Frame(kMapViewWidth, kMapViewHeight, 0x102030);
-    ASSERT_FALSE(paintsAfter(frame).empty()) << "the first frame is shown";
-    EXPECT_TRUE(paintsAfter(frame).empty()) << "the same frame again";
-    // The hero moved within the view: rows 200..250 changed.
-    for (int y = 200; y <= 250; ++y) frame.Row(y)[300] ^= 0x00FFFFFFu;
-    const std::vector<QRect> changed = paintsAfter(frame);
-    ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0], QRect(0, 200, kMapViewWidth, 51));
-    EXPECT_EQ(Shown(view).pixel(300, 225) & 0xFFFFFFu, frame.At(300, 225));
-    EXPECT_EQ(Shown(view).pixel(300, 199) & 0xFFFFFFu, frame.At(300, 199));
-}
-
 // A surface shown straight is painted from its own pixels: only the rows the
 // caller flags are painted again, all of them when it flags none that fit.
 TEST(MapViewFrame, AShownSurfaceIsPaintedFromItsPixelsWhereFlagged) {
@@ -129,10 +111,6 @@ TEST(MapViewFrame, AShownSurfaceIsPaintedFromItsPixelsWhereFlagged) {
     Surface other = Frame(kMapViewWidth, kMapViewHeight, 0x405060);
     EXPECT_EQ(paintsAfter(other, &none), std::vector<QRect>{whole}) << "another surface";
     EXPECT_EQ(Shown(view).pixel(17, 33) & 0xFFFFFFu, other.At(17, 33));
-    // A copy given after the surface is shown whole, and kept.
-    view.SetFrame(frame);
-    Clear(frame, 0x000000);
-    EXPECT_EQ(Shown(view).pixel(17, 33) & 0xFFFFFFu, Frame(kMapViewWidth, kMapViewHeight, 0x102030).At(17, 33));
 }
 
 // Frozen, the view paints nothing: the screen keeps the last frame painted
@@ -159,8 +137,6 @@ TEST(MapViewFrame, AFrozenViewLeavesTheScreenAsItWas) {
     QCoreApplication::processEvents();
     Surface other = Frame(kMapViewWidth, kMapViewHeight, 0x405060);
     view.ShowSurface(other, nullptr);
-    QCoreApplication::processEvents();
-    view.SetFrame(other);
     QCoreApplication::processEvents();
     view.repaint();
     for (const auto& [x, y] : places)

@@ -132,10 +132,12 @@ TEST(SharpScale, EveryPictureIsNearestNeighbourAtWholeFactorsAndSharpBilinearBet
          [](const QImage& picture) {
              auto owner = std::make_unique<QWidget>();
              auto* view = new MapView(owner.get());
-             Surface frame(picture.width(), picture.height());
+             // The view paints straight from the surface: it must outlive the view.
+             static Surface frame;
+             frame = Surface(picture.width(), picture.height());
              for (int y = 0; y < picture.height(); ++y)
                  for (int x = 0; x < picture.width(); ++x) frame.Row(y)[x] = picture.pixel(x, y);
-             view->SetFrame(frame);
+             view->ShowSurface(frame, nullptr);
              return Shown{std::move(owner), view, QRect(0, 0, kMapViewWidth, kMapViewHeight)};
          }},
         {"a panel's picture", Pattern({145, 208}, 2),
