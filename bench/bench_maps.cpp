@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <cstdio>
 
 #include "render/draw_map.h"
 #include "media/qt_assets.h"
 #include "game/load_step.h"
+#include "world/map_format.h"
 
 namespace poekhali::bench {
 
@@ -22,14 +22,6 @@ std::vector<std::int32_t> OneCellObjects(const SpriteSets& sprites) {
     return out;
 }
 
-namespace {
-std::string Code(std::int32_t n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%05d", static_cast<int>(n));
-    return buf;
-}
-}  // namespace
-
 std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<std::int32_t>& objects) {
     const std::size_t width = static_cast<std::size_t>(maxX) + 1;
     const std::string blank(5 * width, ' ');
@@ -41,8 +33,8 @@ std::string FullMapText(std::int32_t maxX, std::int32_t maxY, const std::vector<
         object.reserve(blank.size());
         for (std::size_t column = 0; column < width; ++column) {
             const std::size_t k = static_cast<std::size_t>(row) * 7 + column;
-            earth += Code(static_cast<std::int32_t>(k % kEarthCount));
-            object += Code(objects[k % objects.size()]);
+            earth += PictureCodeText(static_cast<std::int32_t>(k % kEarthCount));
+            object += PictureCodeText(objects[k % objects.size()]);
         }
         text += earth + "\r\n" + object + "\r\n";
         for (int layer = 0; layer < 4; ++layer) text += blank + "\r\n";
