@@ -2,8 +2,10 @@
 // region of it in cells, with the game's own renderer into a PNG. As in the
 // game's view, an object is drawn only when its anchor cell lies inside the
 // region, so 0,0,16,14 shows the first screen as the game does (without the
-// hero). Exit status 0 on success, 1 when the map cannot be drawn, 2 on a
-// wrong command line.
+// hero). Exit status 0 on success, 1 when the map cannot be drawn or the
+// picture written (an old OUT.png is then left as it was), 2 on a wrong
+// command line.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include "map_shot.h"
 #include "media/qt_assets.h"
 #include "core/game_error.h"
+#include "write_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
@@ -32,10 +35,18 @@ int main(int argc, char** argv) {
         QImage image(shot.width, shot.height, QImage::Format_RGB32);
         for (std::int32_t y = 0; y < shot.height; ++y)
             std::copy(shot.Row(y), shot.Row(y) + shot.width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-        if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-            std::cerr << "mapshot: не удалось записать " << argv[2] << "\n";
+        // The picture is made in memory and written whole: a file Qt wrote
+        // itself could end short on a full disk while the save says it did.
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+            std::cerr << "mapshot: не удалось сжать картинку в PNG\n";
             return 1;
         }
+        toolfiles::WriteFileWhole(argv[2], std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    } catch (const toolfiles::WriteError& error) {
+        std::cerr << "mapshot: " << error.what() << "\n";
+        return 1;
     } catch (const poekhali::GameError& error) {
         std::cerr << "mapshot: " << error.what() << "\n";
         return 1;

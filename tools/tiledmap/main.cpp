@@ -5,6 +5,7 @@
 // tilesets/); import reads a map saved by Tiled back into a map file the game
 // reads. Exit status 0 on success, 1 when the input is wrong (one message
 // says what), 2 when a file cannot be read or the command line is wrong.
+#include <QFile>
 #include <QGuiApplication>
 #include <cstring>
 #include <iostream>
@@ -17,6 +18,18 @@
 #include "world/map_state.h"
 
 namespace {
+
+// A file name as Qt opens it. Qt reads every name as UTF-8: a name in
+// another encoding (é in Latin-1, a folder from an old archive) would open or
+// write a different file, with � where its letters were, so it is refused.
+struct BadFileName {
+    std::string name;
+};
+QString FileName(const char* argument) {
+    const QString name = QFile::decodeName(argument);
+    if (QFile::encodeName(name) != QByteArray(argument)) throw BadFileName{argument};
+    return name;
+}
 
 int Usage() {
     std::cerr << "usage: tiledmap export [--data csv|base64|zlib|gzip] MAP.txt OUT.tmx\n"
@@ -38,11 +51,12 @@ int Export(int argc, char** argv) {
     } else if (argc != 4) {
         return Usage();
     }
+    const QString out = FileName(argv[at + 1]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
         const poekhali::MapState map = poekhali::LoadMap(argv[at]);
-        tiledmap::ExportMap(map, poekhali::LoadSpriteSets(), QString::fromLocal8Bit(argv[at + 1]), data);
+        tiledmap::ExportMap(map, poekhali::LoadSpriteSets(), out, data);
     } catch (const poekhali::MapFileUnreadable& error) {
         std::cerr << "tiledmap: " << error.what() << "\n";
         return 2;
@@ -59,8 +73,9 @@ int Export(int argc, char** argv) {
 int Import(int argc, char** argv) {
     if (argc != 4) return Usage();
     try {
-        const std::string text = tiledmap::ImportMapFile(QString::fromLocal8Bit(argv[2]));
-        tiledmap::WriteMapFile(QString::fromLocal8Bit(argv[3]), text);
+        const QString out = FileName(argv[3]);
+        const std::string text = tiledmap::ImportMapFile(FileName(argv[2]));
+        tiledmap::WriteMapFile(out, text);
     } catch (const tiledmap::ImportError& error) {
         std::cerr << "tiledmap: " << error.what() << "\n";
         return error.Status();
@@ -71,7 +86,13 @@ int Import(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return Export(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return Import(argc, argv);
+    try {
+        if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return Export(argc, argv);
+        if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return Import(argc, argv);
+    } catch (const BadFileName& bad) {
+        std::cerr << "tiledmap: " << poekhali::PrintableText(bad.name)
+                  << ": имя файла не в UTF-8, а tiledmap открывает и пишет только такие имена\n";
+        return 2;
+    }
     return Usage();
 }

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -80,8 +81,15 @@ void Save(const QString& path, const QByteArray& bytes) {
         throw ExportError(path.toStdString() + ": не удалось записать");
 }
 
+// Compressed in memory and saved as every other file is: a picture Qt wrote
+// straight to the disk could end short on a full disk while the save says
+// it did.
 void SaveImage(const QString& path, const QImage& image) {
-    if (!image.save(path, "PNG")) throw ExportError(path.toStdString() + ": не удалось записать картинку");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        throw ExportError(path.toStdString() + ": не удалось сжать картинку в PNG");
+    Save(path, png);
 }
 
 void WriteTileset(const QString& dir, const TilesetFile& set) {
