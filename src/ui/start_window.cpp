@@ -1,8 +1,15 @@
 #include "ui/start_window.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+#include "core/game_error.h"
 
 #include "ui/error_exit.h"
 #include "ui/game_window.h"
@@ -22,14 +29,48 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent) {
     }
 }
 
-QString StartWindow::MapPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/test2.txt"); }
+namespace {
+
+// The executable's path as the system links it. Qt's own answer reads that
+// link too, but as UTF-8 text: a folder named in Latin-1 or KOI8-R comes back
+// empty, and the game would look for "/test2.txt".
+std::string ExecutablePath(int& error) {
+    std::vector<char> buffer(1024);
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            error = errno;
+            return {};
+        }
+        if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<std::size_t>(length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace
+
+std::string StartWindow::MapPath() {
+    int error = 0;
+    const std::string executable = ExecutablePath(error);
+    // The link ends in the executable's name (with " (deleted)" after it
+    // when the file was replaced since, as an upgrade does): the folder is
+    // all before the last slash.
+    const std::size_t slash = executable.rfind('/');
+    if (slash != std::string::npos) return executable.substr(0, slash) + "/test2.txt";
+    // Without /proc, Qt finds the program by other ways.
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.isEmpty()) return QFile::encodeName(folder).toStdString() + "/test2.txt";
+    throw GameError(std::string("Не удалось узнать, в какой папке лежит игра и её карта test2.txt: ") +
+                    (error == ENAMETOOLONG ? "путь к этой папке длиннее, чем система может назвать"
+                                           : "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")"));
+}
 
 void StartWindow::Command1Click() {
     Guard([this] {
         if (!game_) {
             // The load step runs to its end before the window is shown; a
             // fault there ends the program with no game window.
-            game_ = new GameWindow(MapPath().toStdString());
+            game_ = new GameWindow(MapPath());
             game_->setAttribute(Qt::WA_DeleteOnClose);
         }
         game_->show();

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace poekhali {
 
@@ -15,8 +16,11 @@ public:
     QPushButton* Command1() const { return command1_; }
     GameWindow* Game() const { return game_; }
 
-    // Where the game window reads its map; the program's folder by default.
-    static QString MapPath();
+    // Where the game window reads its map: test2.txt in the program's folder,
+    // by the bytes the system names that folder with (a folder named in
+    // another encoding than UTF-8 is found all the same). Throws GameError
+    // when the folder cannot be known.
+    static std::string MapPath();
 
 private:
     void Command1Click();

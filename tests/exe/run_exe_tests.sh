@@ -77,8 +77,17 @@ ended() { ! kill -0 "$pid" 2>/dev/null; }
 # Starts the game in $dir and clicks "Поехали!" once its start window has
 # drawn itself (a press before that may be lost); then waits for what the
 # click leads to. Sets $pid, $game_win and $box, or fails.
+# The game runs in $dir, or in $game_sub below it when set: a path entered a
+# folder at a time, as one too long for the system to name at once must be
+# (and started by env: bash's exec would name it by its whole path).
+game_sub=""
+enter() {
+    local part IFS=/
+    set -f
+    for part in $1; do cd "$part" || return 1; done
+}
 start_game() {
-    (cd "$dir" && exec ./poekhali >"$dir/out" 2>&1) &
+    (cd "$dir" && enter "$game_sub" && exec env ./poekhali >"$dir/out" 2>&1) &
     pid=$!
     game_win=""
     box=""
@@ -152,6 +161,41 @@ expect_error "broken map" "строка 1"
     tail -n +4 "$src/test2.txt"
 } >"$dir/test2.txt"
 expect_error "NUL in a code" '«0\x001\xFF2» не число: '"$dir"'/test2.txt, строка 3, символы 1–5' drawn
+
+# Folders named in another encoding than UTF-8 (an old archive's Latin-1 é,
+# KOI8-R letters), with a blank and quotes: the game finds its map there.
+for name in "$(printf 'caf\351 \047x\042')" "$(printf '\355\317\321 \311\307\322\301')"; do
+    mkdir "$dir/$name"
+    cp "$dir/poekhali" "$src/test2.txt" "$dir/$name/"
+    game_sub="$name"
+    status=""
+    if start_game "folder $name"; then
+        [ -n "$game_win" ] && [ -z "$box" ] || fail "folder $name: no game window: $(cat "$dir/out")"
+        [ -z "$game_win" ] || xdotool key --window "$game_win" Escape 2>/dev/null
+    fi
+    finish
+    [ "$status" = 0 ] || fail "folder $name: exit status $status after Escape, expected 0"
+done
+
+# A folder deeper than the system can name in one path: the message says so,
+# rather than naming a map the game never looked for.
+game_sub=""
+for _ in $(seq 22); do game_sub="$game_sub${game_sub:+/}$(printf 'd%.0s' $(seq 200))"; done
+(cd "$dir" && IFS=/ && set -f && for part in $game_sub; do mkdir "$part" && cd "$part" || exit 1; done && cp "$dir/poekhali" .) ||
+    fail "deep folder: could not be made"
+expect_error "deep folder" "в какой папке лежит игра и её карта test2.txt: путь к этой папке длиннее, чем система может назвать"
+game_sub=""
+
+# No screen to open a window on: one line that says what is missing, and the
+# error status; never Qt's abort (status 134, a core dump).
+while IFS='|' read -r setting named; do
+    out=$(cd "$dir" && env -u DISPLAY $setting ./poekhali 2>&1); status=$?
+    [ "$status" = 1 ] || fail "$setting: exit status $status, expected 1: $out"
+    [ "$(echo "$out" | wc -l)" = 1 ] && echo "$out" | grep -qF "Поехали: ошибка: $named" || fail "$setting: not one line naming the fault: $out"
+done <<EOF
+DISPLAY=|окну игры нужен экран X11, а переменная DISPLAY не задана
+QT_QPA_PLATFORM=nosuchscreen|не удалось открыть окно: экран Qt «nosuchscreen» (QT_QPA_PLATFORM) не запустился
+EOF
 
 if [ "$failures" -eq 0 ]; then echo "executable tests: all passed"; fi
 exit "$failures"
