@@ -2,7 +2,7 @@
 # Sourced by play.sh and test.sh.
 
 PLAY_PACKAGES="g++ make cmake qt6-base-dev libgl-dev zlib1g-dev fonts-liberation fontconfig"
-TEST_PACKAGES="$PLAY_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps libx11-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian tiled"
+TEST_PACKAGES="$PLAY_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps libx11-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian tiled locales"
 
 ensure_packages() {
     local missing=()

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/terminal_text.h"
 #include "ui/error_exit.h"
 #include "ui/start_window.h"
 
@@ -67,7 +68,7 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const 
     }
     // Qt's last words advise reinstalling; the warnings before them say why.
     if (StartMessages().texts.isEmpty()) StartMessages().texts.append(text.trimmed());
-    std::fprintf(stderr, "Поехали: ошибка: %s\n", NoScreenMessage(AskedPlatform()).c_str());
+    std::fputs(poekhali::ForTerminal("Поехали: ошибка: " + NoScreenMessage(AskedPlatform()) + "\n").c_str(), stderr);
     std::fflush(stderr);
     _exit(poekhali::kErrorExitStatus);
 }

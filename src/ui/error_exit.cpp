@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "core/terminal_text.h"
+
 namespace poekhali {
 
 namespace {
@@ -38,7 +40,7 @@ void FailAndExit(const std::string& message) {
     if (Ended()) {
         // A fault met while the first one's message is up cannot come from
         // the game, which no longer runs; the first message stands.
-        std::fprintf(stderr, "Поехали: ошибка: %s\n", message.c_str());
+        std::fputs(ForTerminal("Поехали: ошибка: " + message + "\n").c_str(), stderr);
         std::fflush(nullptr);
         _exit(kErrorExitStatus);
     }
@@ -49,7 +51,7 @@ void FailAndExit(const std::string& message) {
     if (Handler()) {
         Handler()(message);
     } else {
-        std::fprintf(stderr, "Поехали: ошибка: %s\n", message.c_str());
+        std::fputs(ForTerminal("Поехали: ошибка: " + message + "\n").c_str(), stderr);
         std::fflush(stderr);
         if (HasScreen()) QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), QString::fromStdString(message));
     }

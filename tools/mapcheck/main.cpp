@@ -4,10 +4,13 @@
 // warnings were, 2 when the file could not be read.
 #include <iostream>
 
+#include "core/terminal_text.h"
 #include "map_check.h"
 #include "core/game_error.h"
 
 int main(int argc, char** argv) {
+    // Messages in the charset of the user's terminal.
+    const poekhali::TerminalStream out(std::cout), err(std::cerr);
     if (argc != 2) {
         std::cerr << "usage: mapcheck FILE\n";
         return 2;

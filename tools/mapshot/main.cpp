@@ -10,12 +10,15 @@
 #include <QImage>
 #include <iostream>
 
+#include "core/terminal_text.h"
 #include "map_shot.h"
 #include "media/qt_assets.h"
 #include "core/game_error.h"
 #include "write_file.h"
 
 int main(int argc, char** argv) {
+    // Messages in the charset of the user's terminal.
+    const poekhali::TerminalStream out(std::cout), err(std::cerr);
     if (argc != 3 && argc != 4) {
         std::cerr << "usage: mapshot FILE OUT.png [COLUMN,ROW,WIDTH,HEIGHT]\n";
         return 2;

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/terminal_text.h"
 #include "core/game_error.h"
 #include "media/qt_assets.h"
 #include "tiled_export.h"
@@ -86,6 +87,8 @@ int Import(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Messages in the charset of the user's terminal.
+    const poekhali::TerminalStream out(std::cout), err(std::cerr);
     try {
         if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return Export(argc, argv);
         if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return Import(argc, argv);

@@ -3,10 +3,13 @@
 // any fault.
 #include <iostream>
 
+#include "core/terminal_text.h"
 #include "world_build.h"
 #include "write_file.h"
 
 int main(int argc, char** argv) {
+    // Messages in the charset of the user's terminal.
+    const poekhali::TerminalStream out(std::cout), err(std::cerr);
     if (argc != 4) {
         std::cerr << "usage: worldgen WORLD_DIR OBJECT_PICTURE_DIR OUT\n";
         return 2;
