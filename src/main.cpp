@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -73,9 +75,26 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const 
     _exit(poekhali::kErrorExitStatus);
 }
 
+// A launcher may start the game with stdin, stdout or stderr closed. The
+// next file the game opens would take that number: the X server's
+// connection, say, as stderr, and the first warning written there would
+// break the connection and no window would ever show. Each closed one is
+// opened on /dev/null first.
+void KeepStandardStreamsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepStandardStreamsOpen();
     AskedPlatform() = Platform(argc, argv);
     QtHandler() = qInstallMessageHandler(HoldStartMessages);
     QApplication app(argc, argv);

@@ -133,6 +133,26 @@ expect_error() {
 
 expect_error "no map" "$dir/test2.txt: такого файла нет"
 
+# Started with stderr closed (as some launchers do): the next file the game
+# opens must not take its number, or a warning meant for stderr (Qt's about
+# XDG_RUNTIME_DIR) goes into the X server's connection and no window shows.
+# The start window draws, and the missing map still gets its box.
+status=""
+(cd "$dir" && exec env -u XDG_RUNTIME_DIR ./poekhali >"$dir/out" 2>&-) &
+pid=$!
+if wait_for start_painted; then
+    xdotool mousemove --window "$start_win" 204 112 click 1
+    if wait_for eval 'look; [ -n "$box" ] || ended' && [ -n "$box" ]; then
+        xdotool key --window "$box" Return 2>/dev/null
+    else
+        fail "stderr closed: no message box"
+    fi
+else
+    fail "stderr closed: no start window drawn"
+fi
+if wait_for ended; then wait "$pid"; status=$?; else status=hung; kill -9 "$pid"; wait "$pid" 2>/dev/null; fi
+[ "$status" = 1 ] || fail "stderr closed: exit status $status, expected 1"
+
 cp "$src/test2.txt" "$dir/test2.txt"
 status=""
 if start_game "with map"; then
