@@ -95,6 +95,8 @@ void KeepStandardStreamsOpen() {
 
 int main(int argc, char** argv) {
     KeepStandardStreamsOpen();
+    // The terminal's charset for the game's messages, read before Qt starts.
+    poekhali::TerminalCharset();
     AskedPlatform() = Platform(argc, argv);
     QtHandler() = qInstallMessageHandler(HoldStartMessages);
     QApplication app(argc, argv);

@@ -20,14 +20,15 @@
 namespace poekhali {
 
 // The charset of the locale the environment names (LC_ALL, LC_CTYPE, LANG),
-// or "" when text needs no conversion. Read without changing the program's
-// own locale.
-inline std::string TerminalCharset() {
-    const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return {};
-    std::string charset = ::nl_langinfo_l(CODESET, locale);
-    ::freelocale(locale);
-    if (charset == "UTF-8" || charset == "ANSI_X3.4-1968") return {};
+// or "" when text needs no conversion. Read once, at the program's start:
+// the first call sets the program's LC_CTYPE from the environment, as Qt
+// does when it starts (a Qt that then changes it cannot change the answer).
+inline const std::string& TerminalCharset() {
+    static const std::string charset = [] {
+        ::setlocale(LC_CTYPE, "");
+        const std::string codeset = ::nl_langinfo(CODESET);
+        return codeset == "UTF-8" || codeset == "ANSI_X3.4-1968" ? std::string() : codeset;
+    }();
     return charset;
 }
 
