@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -23,10 +24,15 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent) {
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(144, 96, 121, 33);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(Placement(screen->availableGeometry(), size()));
+}
+
+QPoint StartWindow::Placement(const QRect& area, const QSize& size) {
+    const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    // On a screen smaller than the window (640 × 480 at twice the size) the
+    // centred corner lies above and left of the screen, the title bar out of
+    // reach: the window then starts at the screen's corner.
+    return QPoint(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }
 
 namespace {

@@ -22,6 +22,10 @@ public:
     // when the folder cannot be known.
     static std::string MapPath();
 
+    // Where the window opens on a screen's free `area`: in its middle, but
+    // never with its title bar above or left of the screen.
+    static QPoint Placement(const QRect& area, const QSize& size);
+
 private:
     void Command1Click();
     QPushButton* command1_;

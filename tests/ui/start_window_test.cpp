@@ -21,6 +21,25 @@ TEST(StartWindow, LayoutOfTheOneButton) {
     EXPECT_EQ(start.Command1()->geometry(), QRect(144, 96, 121, 33));
 }
 
+// In the middle of the screen's free area, but on a screen smaller than the
+// window (640 × 480 at twice the size is 320 × 240) at its corner: a corner
+// above the screen would put the title bar out of reach.
+TEST(StartWindow, OpensInTheMiddleButNeverAboveTheScreen) {
+    const struct {
+        QRect area;
+        QPoint at;
+    } cases[] = {
+        {QRect(0, 0, 1024, 768), QPoint(298, 248)},
+        {QRect(0, 32, 1024, 736), QPoint(298, 264)},  // a panel along the top
+        {QRect(0, 0, 426, 270), QPoint(0, 0)},
+        {QRect(0, 0, 320, 240), QPoint(0, 0)},
+        {QRect(100, 50, 320, 240), QPoint(100, 50)},
+        {QRect(0, 0, 1024, 240), QPoint(298, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartWindow::Placement(c.area, QSize(426, 270)), c.at) << c.area.width() << "x" << c.area.height();
+}
+
 TEST(StartWindow, ButtonOpensTheGameWindowAndClosesItself) {
     // The executable's folder holds the shipped world in the build tree.
     StartWindow start;
