@@ -52,5 +52,10 @@ out=$("$mapcheck" "$dir/nul.txt"); status=$?
 [ "$status" -eq 1 ] || fail "NUL in a code: status $status, expected 1"
 echo "$out" | grep -qF 'nul.txt:21:11: ряд 3, столбец 2, слой Earth, найдено «0\x001\xFF2»: ' || fail "NUL in a code not shown: $out"
 
-echo "$((12 - failures)) passed, $failures failed"
+# A report that cannot be written is no verdict: status 2, never "clean".
+out=$("$mapcheck" "$src/test2.txt" 2>&1 >/dev/full); status=$?
+[ "$status" -eq 2 ] || fail "report to a full disk: status $status, expected 2"
+echo "$out" | grep -qF "mapcheck: не удалось вывести отчёт" || fail "report to a full disk not named: $out"
+
+echo "$((13 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,7 +1,7 @@
 // mapcheck FILE: lists every fault the game would meet in a map file, and
 // every warning (what the game puts up with but an author rarely means), one
 // a line. Exit status 0 when clean, 1 when a fault was found, 3 when only
-// warnings were, 2 when the file could not be read.
+// warnings were, 2 when the file could not be read or the report written.
 #include <iostream>
 
 #include "core/terminal_text.h"
@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
             std::cout << path << ": ошибок нет\n";
         else
             std::cout << path << ": ошибок " << faults << ", предупреждений " << findings.size() - faults << "\n";
+        // A report that could not be written (a full disk, a closed pipe
+        // ignored) is no verdict: a script must not read "clean" from it.
+        if (!std::cout.flush()) {
+            std::cerr << "mapcheck: не удалось вывести отчёт: стандартный вывод не принимает запись\n";
+            return 2;
+        }
         return mapcheck::ExitStatus(findings);
     } catch (const poekhali::GameError& error) {
         std::cerr << "mapcheck: " << error.what() << "\n";
