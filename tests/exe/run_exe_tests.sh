@@ -86,12 +86,26 @@ enter() {
     set -f
     for part in $1; do cd "$part" || return 1; done
 }
+x_alive() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 start_game() {
-    (cd "$dir" && enter "$game_sub" && exec env ./poekhali >"$dir/out" 2>&1) &
-    pid=$!
-    game_win=""
-    box=""
-    if ! wait_for start_painted; then fail "$1: no start window drawn"; return 1; fi
+    local try
+    for try in 1 2; do
+        (cd "$dir" && enter "$game_sub" && exec env ./poekhali >"$dir/out" 2>&1) &
+        pid=$!
+        game_win=""
+        box=""
+        wait_for eval 'start_painted || ended' || true
+        # A game turned away by a live X server (seen once in many runs, with
+        # the machine's other tests starting and ending servers) is started
+        # once more; one refused by a server that died says so.
+        if ended && grep -qF "экрану X11" "$dir/out" && [ "$try" = 1 ]; then
+            x_alive || { fail "$1: the X server is gone: $(cat "$dir/out")"; return 1; }
+            wait "$pid" 2>/dev/null
+            continue
+        fi
+        break
+    done
+    if ! start_painted; then fail "$1: no start window drawn: $(cat "$dir/out")"; return 1; fi
     # The button lies at (144, 96), 121 × 33, in the start window.
     xdotool mousemove --window "$start_win" 204 112 click 1
     if ! wait_for answered; then fail "$1: neither a game window nor a message after the click"; return 1; fi
