@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 #include <vector>
 
 #include "core/game_error.h"
+#include "core/system_reason.h"
 
 #include "ui/error_exit.h"
 #include "ui/game_window.h"
@@ -68,7 +68,7 @@ std::string StartWindow::MapPath() {
     if (!folder.isEmpty()) return QFile::encodeName(folder).toStdString() + "/test2.txt";
     throw GameError(std::string("Не удалось узнать, в какой папке лежит игра и её карта test2.txt: ") +
                     (error == ENAMETOOLONG ? "путь к этой папке длиннее, чем система может назвать"
-                                           : "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")"));
+                                           : SystemReason(error)));
 }
 
 void StartWindow::Command1Click() {

@@ -11,6 +11,7 @@
 #include "world/map_state.h"
 
 #include "core/game_error.h"
+#include "core/system_reason.h"
 #include "world/number.h"
 
 namespace poekhali {
@@ -28,22 +29,14 @@ public:
 
 namespace {
 
-// Why the system would not give the file, in the game's language whatever
-// the player's locale: the system's own words are English under most of
-// them. Errors a player cannot mend by hand keep the system's text and number.
+// Why the system would not give the file: what only a reader meets, and
+// the rest as every file's refusal is told.
 std::string WhyUnreadable(int error) {
     switch (error) {
         case ENOENT: return "такого файла нет";
         case EACCES:
         case EPERM: return "нет прав на его чтение";
-        case ENOTDIR: return "часть пути к нему — не папка";
-        case ENAMETOOLONG: return "слишком длинное имя";
-        case ELOOP: return "слишком много символических ссылок на пути к нему";
-        case EIO: return "ошибка ввода-вывода на диске";
-        case EMFILE:
-        case ENFILE: return "открыто слишком много файлов";
-        case ENOMEM: return "не хватает памяти";
-        default: return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
+        default: return SystemReason(error);
     }
 }
 

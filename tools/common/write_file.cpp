@@ -5,34 +5,24 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "core/printable.h"
+#include "core/system_reason.h"
 
 namespace toolfiles {
 
 namespace {
 
-// Why the system would not take the file, in the tools' language whatever
-// the locale; rarer errors keep the system's number and text.
+// Why the system would not take the file: what only a writer meets, and
+// the rest as every file's refusal is told.
 std::string WhyUnwritable(int error) {
     switch (error) {
         case ENOENT: return "нет такой папки";
-        case ENOTDIR: return "часть пути к нему — не папка";
-        case EISDIR: return "это папка";
         case EACCES:
         case EPERM: return "нет прав на запись";
-        case EROFS: return "файловая система только для чтения";
-        case ENOSPC: return "на диске нет места";
-        case EDQUOT: return "превышена дисковая квота";
-        case EFBIG: return "файл больше, чем позволено (ulimit -f)";
-        case ENAMETOOLONG: return "слишком длинное имя";
-        case ELOOP: return "слишком много символических ссылок на пути к нему";
-        case EIO: return "ошибка ввода-вывода на диске";
-        default: return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
+        default: return poekhali::SystemReason(error);
     }
 }
 

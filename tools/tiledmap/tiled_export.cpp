@@ -5,11 +5,11 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
@@ -21,6 +21,7 @@
 #include "items/catalogue.h"
 #include "media/qt_assets.h"
 #include "tiled_layout.h"
+#include "write_file.h"
 #include "world/map_format.h"
 
 namespace tiledmap {
@@ -76,9 +77,12 @@ void StartTiledDocument(QXmlStreamWriter& xml, const char* root) {
 }
 
 void Save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ExportError(path.toStdString() + ": не удалось записать");
+    try {
+        toolfiles::WriteFileWhole(QFile::encodeName(path).toStdString(),
+                                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const toolfiles::WriteError& error) {
+        throw ExportError(error.what());
+    }
 }
 
 // Compressed in memory and saved as every other file is: a picture Qt wrote

@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "tiled_layout.h"
+#include "write_file.h"
 #include "world/map_format.h"
 #include "world/map_state.h"
 
@@ -799,10 +799,11 @@ std::string ImportMapFile(const QString& inPath) {
 }
 
 void WriteMapFile(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
-        throw ImportError(path.toStdString() + ": не удалось записать карту", 1);
+    try {
+        toolfiles::WriteFileWhole(QFile::encodeName(path).toStdString(), text);
+    } catch (const toolfiles::WriteError& error) {
+        throw ImportError(error.what(), 1);
+    }
 }
 
 }  // namespace tiledmap
