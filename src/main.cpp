@@ -70,8 +70,7 @@ void HoldStartMessages(QtMsgType type, const QMessageLogContext& context, const 
     }
     // Qt's last words advise reinstalling; the warnings before them say why.
     if (StartMessages().texts.isEmpty()) StartMessages().texts.append(text.trimmed());
-    std::fputs(poekhali::ForTerminal("Поехали: ошибка: " + NoScreenMessage(AskedPlatform()) + "\n").c_str(), stderr);
-    std::fflush(stderr);
+    poekhali::PrintErrorLine(NoScreenMessage(AskedPlatform()));
     _exit(poekhali::kErrorExitStatus);
 }
 

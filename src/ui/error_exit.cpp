@@ -36,11 +36,16 @@ void SetFailureHandler(FailureHandler handler) { Handler() = std::move(handler);
 void SetFailureStop(std::function<void()> stop) { Stop() = std::move(stop); }
 bool GameHasEnded() { return Ended(); }
 
+void PrintErrorLine(const std::string& message) {
+    std::fputs(ForTerminal("Поехали: ошибка: " + message + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
 void FailAndExit(const std::string& message) {
     if (Ended()) {
         // A fault met while the first one's message is up cannot come from
         // the game, which no longer runs; the first message stands.
-        std::fputs(ForTerminal("Поехали: ошибка: " + message + "\n").c_str(), stderr);
+        PrintErrorLine(message);
         std::fflush(nullptr);
         _exit(kErrorExitStatus);
     }
@@ -51,8 +56,7 @@ void FailAndExit(const std::string& message) {
     if (Handler()) {
         Handler()(message);
     } else {
-        std::fputs(ForTerminal("Поехали: ошибка: " + message + "\n").c_str(), stderr);
-        std::fflush(stderr);
+        PrintErrorLine(message);
         if (HasScreen()) QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), QString::fromStdString(message));
     }
     std::fflush(nullptr);

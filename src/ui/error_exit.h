@@ -12,6 +12,10 @@ namespace poekhali {
 
 inline constexpr int kErrorExitStatus = 1;
 
+// The game's one line on stderr for a fault, "Поехали: ошибка: MESSAGE", in
+// the charset of the user's terminal, flushed at once.
+void PrintErrorLine(const std::string& message);
+
 // Stops the game, then shows the message (box and stderr) and ends the
 // program once the box is answered.
 [[noreturn]] void FailAndExit(const std::string& message);
