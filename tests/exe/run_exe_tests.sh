@@ -164,7 +164,7 @@ if wait_for start_painted; then
 else
     fail "stderr closed: no start window drawn"
 fi
-if wait_for ended; then wait "$pid"; status=$?; else status=hung; kill -9 "$pid"; wait "$pid" 2>/dev/null; fi
+finish
 [ "$status" = 1 ] || fail "stderr closed: exit status $status, expected 1"
 
 cp "$src/test2.txt" "$dir/test2.txt"
